@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Rows from the top, four bytes a pixel in the order R, G, B, A; alpha is not premultiplied.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Holding a picture costs next to nothing: its pixels are produced only when it is first drawn.
+class Picture {
+ public:
+  virtual ~Picture() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual Pixels pixels() const = 0;
+};
+
+using Sprite = std::shared_ptr<const Picture>;
+
+class MemoryPicture : public Picture {
+ public:
+  explicit MemoryPicture(Pixels pixels) : pixels_(std::move(pixels)) {}
+  int width() const override { return pixels_.width; }
+  int height() const override { return pixels_.height; }
+  Pixels pixels() const override { return pixels_; }
+
+ private:
+  Pixels pixels_;
+};
+
+}  // namespace platform
