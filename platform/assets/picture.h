@@ -20,6 +20,8 @@ class Picture {
   virtual int width() const = 0;
   virtual int height() const = 0;
   virtual Pixels pixels() const = 0;
+  // True promises that every pixel is opaque, so what lies below is neither loaded nor drawn.
+  virtual bool opaque() const { return false; }
 };
 
 using Sprite = std::shared_ptr<const Picture>;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/picture.h"
@@ -27,6 +28,15 @@ struct LabelData {
 };
 
 using Fields = std::map<std::string, std::string, std::less<>>;
+
+// Fields that loading adds for an object that starts off; the second only where it could take taps.
+inline constexpr char kStartsHidden[] = "hidden", kStartsUntappable[] = "untappable";
+
+// The value of a field, or the empty text.
+inline std::string field(const Fields& fields, std::string_view name) {
+  const auto found = fields.find(name);
+  return found == fields.end() ? "" : found->second;
+}
 
 // One object of a scene, as the baker leaves it.
 struct NodeData {
