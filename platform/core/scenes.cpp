@@ -15,6 +15,10 @@ void place(RectLayout& layout, const NodeData& node, const Rect& parent) {
   layout.setAnchoredPosition(Vec2{fromCentre.x, -fromCentre.y} + node.offset);
 }
 
+bool couldTakeTaps(const NodeData& node) {
+  return node.tapArea || node.button || std::ranges::any_of(node.children, couldTakeTaps);
+}
+
 std::unique_ptr<Graphic> graphicFor(const NodeData& node) {
   if (node.label) {
     auto label = std::make_unique<Label>(node.label->text, node.label->style);
@@ -127,7 +131,7 @@ Object& Engine::build(const NodeData& node, Object& parent, const Rect& parentRe
   Fields fields = node.fields;
   if (!node.on) {
     fields.emplace(kStartsHidden, "true");
-    if (node.tapArea || node.button) fields.emplace(kStartsUntappable, "true");
+    if (couldTakeTaps(node)) fields.emplace(kStartsUntappable, "true");
   }
   for (const std::string& name : node.components) {
     const auto factory = services_.components.find(name);
