@@ -12,7 +12,8 @@ std::uint64_t runNumber();
 template <class T>
 class PerRun {
  public:
-  explicit PerRun(T initial = T{}) : initial_(initial), value_(std::move(initial)) {}
+  PerRun() : PerRun(T{}) {}
+  explicit PerRun(T initial) : initial_(initial), value_(std::move(initial)) {}
 
   T& operator*() {
     if (std::exchange(run_, runNumber()) != runNumber()) value_ = initial_;
