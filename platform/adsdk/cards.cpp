@@ -28,7 +28,7 @@ Object& open(Object& owner, std::vector<NodeData> parts) {
   return engine().instantiate({.canvasOrder = kCanvasOrder, .children = std::move(parts)}, &owner);
 }
 
-void bind(const Object& card, const char* name, Button::Listener listener) {
+void listenTo(const Object& card, const char* name, Button::Listener listener) {
   card.child(name)->get<Button>()->addListener(std::move(listener));
 }
 
@@ -37,15 +37,15 @@ void bind(const Object& card, const char* name, Button::Listener listener) {
 Object& openBannerCard(Object& owner, const Rect& rect, std::function<void()> onClick) {
   const bool strip = rect.w > 2 * rect.h;
   Object& card = open(owner, {button(kBannerButton, rect, strip ? "strip" : "rectangle")});
-  bind(card, kBannerButton, std::move(onClick));
+  listenTo(card, kBannerButton, std::move(onClick));
   return card;
 }
 
 Object& openInterstitialCard(Object& owner, std::function<void()> onClick, std::function<void()> onClose) {
   Object& card =
       open(owner, {backdrop("shade"), button(kPosterButton, kPoster, "poster"), button(kCloseButton, kClose, "close")});
-  bind(card, kPosterButton, std::move(onClick));
-  bind(card, kCloseButton, [&card, onClose = std::move(onClose)] {
+  listenTo(card, kPosterButton, std::move(onClick));
+  listenTo(card, kCloseButton, [&card, onClose = std::move(onClose)] {
     card.destroy();
     onClose();
   });
