@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/bake/contents.h"
 #include "tools/bake/sheet.h"
 
 namespace bake {
@@ -103,6 +104,50 @@ struct SheetCommand {
   }
 };
 
+struct PackCommand {
+  Path output, font, serverFolder;
+  std::vector<Path> licences;
+  std::string key, iv;
+  bool keepGoing = false;
+
+  CLI::App* declare(CLI::App& app) {
+    CLI::App* command = app.add_subcommand("pack", "Bake everything into a pack");
+    command->add_option("output", output, "The pack to write")->required();
+    command->add_option("--key", key, "The key of the server's documents")->required();
+    command->add_option("--iv", iv, "Their initialisation vector")->required();
+    command->add_option("--font", font, "The font to ship")->check(CLI::ExistingFile);
+    command->add_option("--licence", licences, "The texts of its licence")->check(CLI::ExistingFile);
+    command->add_option("--server-folder", serverFolder, "Where to put the server's answers for static hosting");
+    command->add_flag("--keep-going", keepGoing, "Leave out what is faulty, and succeed")->envname("VELTRAN_BAKE_KEEP_GOING");
+    return command;
+  }
+
+  void run(const Project& project, const Cache& cache, Problems& problems) const {
+    const std::vector<Path> folders = project.sceneFolders();
+    PackContents contents = bakeScenes(project, folders, cache, problems);
+    contents.files = plainFiles(project, problems);
+    const Files answers = serverAnswers(serverDocuments(project, folders, problems), key, iv);
+    if (!problems.empty() && !keepGoing) return;
+
+    if (!font.empty()) contents.files["fonts/main.ttf"] = readFile(font);
+    for (const Path& licence : licences) contents.files["fonts/LICENSE"] += readFile(licence);
+    for (const auto& [path, answer] : answers) {
+      contents.files["server" + path] = answer;
+      if (!serverFolder.empty()) writeFile(serverFolder.string() + path, answer);
+    }
+    writeFile(output, writePack(contents));
+  }
+};
+
+void check(const Project& project, const std::vector<std::string>& scenes, const Cache& cache, Problems& problems) {
+  std::vector<Path> folders = scenes.empty() ? project.sceneFolders() : std::vector<Path>{};
+  for (const auto& scene : scenes) folders.push_back(sceneFolder(project, scene));
+  serverDocuments(project, folders, problems);
+  const PackContents contents = bakeScenes(project, folders, cache, problems);
+  fmt::print("{} scene(s), {:.1f} MB, {} problem(s)\n", contents.scenes.size(), writePack(contents).size() / 1e6,
+             problems.lines().size());
+}
+
 int run(int argc, char** argv) {
   CLI::App app("Bakes the game's content into a pack, and draws contact sheets of it.", "veltran-bake");
   app.require_subcommand(1)->fallthrough();
@@ -111,6 +156,14 @@ int run(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--base", project.base, "Another content folder, whose shared props and includes may be used");
 
+  Path cacheFolder = fs::read_symlink("/proc/self/exe").parent_path() / "bake-cache";
+  app.add_option("--cache", cacheFolder, "Where baked pictures are kept")->envname("VELTRAN_BAKE_CACHE");
+
+  PackCommand pack;
+  const CLI::App* packing = pack.declare(app);
+  std::vector<std::string> scenes;
+  CLI::App* checking = app.add_subcommand("check", "Bake some scenes, or all, only to find their faults");
+  checking->add_option("scenes", scenes, "Their folder names");
   SheetCommand sheet;
   sheet.declare(app, SheetCommand::Kind::Views, "sheet", "Draw the views of a scene, or of one file");
   sheet.declare(app, SheetCommand::Kind::Pictures, "pictures", "Draw a scene's pictures by path");
@@ -119,9 +172,15 @@ int run(int argc, char** argv) {
   if (project.folder.empty()) project.folder = findContent();
 
   Problems problems;
-  sheet.run(project, problems);
+  if (packing->parsed()) {
+    pack.run(project, Cache(cacheFolder), problems);
+  } else if (checking->parsed()) {
+    check(project, scenes, Cache(cacheFolder), problems);
+  } else {
+    sheet.run(project, problems);
+  }
   report(problems);
-  return problems.empty() ? 0 : 1;
+  return problems.empty() || (packing->parsed() && pack.keepGoing) ? 0 : 1;
 }
 
 }  // namespace

@@ -37,14 +37,17 @@ class Grid {
     if (options.columns > 0) columns_ = std::min(options.columns, count);
     width_ = std::min(small && count > 1 ? 480 : 640, kWidestSheet / columns_ - kGap);
     if (options.tileWidth > 0) width_ = options.tileWidth;
-    for (const Tile& tile : tiles) height_ = std::max<int>(height_, std::ceil(width_ * tile.area.h / tile.area.w));
     gap_ = count > 1 ? kGap : 0;
+    for (int i = 0; i < count; ++i) {
+      if (i % columns_ == 0) rowTops_.push_back(0);
+      const int height = std::ceil(width_ * tiles[i].area.h / tiles[i].area.w);
+      rowTops_.back() = std::max(rowTops_.back(), top(i) + captionHeight_ + height + gap_);
+    }
   }
 
   void save(const Path& path, Problems& problems) const {
-    const int rows = (tiles_.size() + columns_ - 1) / columns_;
     const platform::Rect whole{0, 0, float(columns_ * (width_ + gap_) - gap_),
-                               float(rows * (captionHeight_ + height_ + gap_) - gap_)};
+                               float(rowTops_.back() - gap_)};
     Canvas page(whole, 1);
     page.draw(annotation(backdrop(whole, "#2b2b30") + captions()));
     std::mutex pageMutex;
@@ -58,7 +61,7 @@ class Grid {
 
  private:
   int left(std::size_t i) const { return i % columns_ * (width_ + gap_); }
-  int top(std::size_t i) const { return i / columns_ * (captionHeight_ + height_ + gap_); }
+  int top(std::size_t i) const { return rowTops_[i / columns_]; }
 
   std::string captions() const {
     std::string drawing;
@@ -82,7 +85,8 @@ class Grid {
   }
 
   std::span<const Tile> tiles_;
-  int captionHeight_, columns_ = 1, width_ = 0, height_ = 0, gap_ = 0;
+  int captionHeight_, columns_ = 1, width_ = 0, gap_ = 0;
+  std::vector<int> rowTops_{0};
 };
 
 }  // namespace

@@ -83,6 +83,12 @@ void Problems::add(const Problems& others) {
   found_.insert(others.found_.begin(), others.found_.end());
 }
 
+bool UniqueNames::claim(const std::string& name, const Location& where) {
+  const auto [entry, added] = taken_.emplace(name, where);
+  if (!added) problems_.add(where, fmt::format("the name \"{}\" is already used at {}", name, entry->second.text()));
+  return added;
+}
+
 Source::Source(const Path& path, Problems& problems) : path_(path), name_(path.lexically_normal()) {
   const auto text = tryReadFile(path);
   if (!text) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "tools/bake/expression.h"
@@ -32,6 +32,18 @@ class Problems {
  private:
   mutable std::mutex mutex_;
   std::set<std::pair<Location, std::string>> found_;
+};
+
+class UniqueNames {
+ public:
+  explicit UniqueNames(Problems& problems) : problems_(problems) {}
+
+  // False, and a problem, when the name is taken.
+  bool claim(const std::string& name, const Location& where);
+
+ private:
+  Problems& problems_;
+  std::map<std::string, Location> taken_;
 };
 
 // A parsed XML file. One that cannot be read or parsed is reported, and has no root.

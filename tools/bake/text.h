@@ -22,6 +22,7 @@ double number(std::string_view text);
 std::string escapeXml(std::string_view text);
 
 // 128 bits as hexadecimal digits.
+inline constexpr std::size_t kDigestLength = 32;
 std::string digest(std::string_view bytes);
 
 }  // namespace bake

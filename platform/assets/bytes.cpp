@@ -1,0 +1,71 @@
+#include "platform/assets/bytes.h"
+
+#include <zstd.h>
+
+#include <memory>
+
+namespace platform {
+namespace {
+
+// Level 15 makes a room's picture only 3 % smaller, and takes twice as long.
+constexpr int kCompressionLevel = 9;
+constexpr std::size_t kLargestContent = 256 << 20;
+
+}  // namespace
+
+void ByteWriter::number(std::uint64_t value) {
+  for (; value >= 0x80; value >>= 7) bytes_ += static_cast<char>(value | 0x80);
+  bytes_ += static_cast<char>(value);
+}
+
+void ByteWriter::text(std::string_view value) {
+  number(value.size());
+  bytes_ += value;
+}
+
+std::uint64_t ByteReader::number() {
+  std::uint64_t value = 0;
+  for (int shift = 0; shift < 64 && !rest_.empty(); shift += 7) {
+    const auto byte = static_cast<std::uint8_t>(rest_.front());
+    rest_.remove_prefix(1);
+    value |= std::uint64_t{byte & 0x7fu} << shift;
+    if (byte < 0x80) return value;
+  }
+  throw DamagedData("it is cut short");
+}
+
+std::uint64_t ByteReader::numberBelow(std::uint64_t limit) {
+  const auto value = number();
+  if (value >= limit) throw DamagedData("a number is out of range");
+  return value;
+}
+
+std::string_view ByteReader::text() {
+  const auto size = number();
+  if (size > rest_.size()) throw DamagedData("it is cut short");
+  const auto value = rest_.substr(0, size);
+  rest_.remove_prefix(size);
+  return value;
+}
+
+std::string compress(std::string_view bytes) {
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel);
+  ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+  std::string frame(ZSTD_compressBound(bytes.size()), '\0');
+  const auto size = ZSTD_compress2(context.get(), frame.data(), frame.size(), bytes.data(), bytes.size());
+  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+  return frame.substr(0, size);
+}
+
+std::string decompress(std::string_view frame) {
+  const auto size = ZSTD_getFrameContentSize(frame.data(), frame.size());
+  if (size > kLargestContent) throw DamagedData("a block has no valid header");
+  std::string bytes(size, '\0');
+  if (ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size()) != size) {
+    throw DamagedData("a block does not match its checksum");
+  }
+  return bytes;
+}
+
+}  // namespace platform
