@@ -1,0 +1,61 @@
+#include "flow/boot.h"
+
+#include "ads/ad.h"
+#include "flow/server.h"
+
+using com::quorbel::ad::Ad;
+using namespace platform;
+
+void boot::onCreate() { engine().addScene(GameEnv::kSceneName); }
+
+Routine boot::startUp() {
+  co_await nextFrame();
+  アニメ再生完了 = true;
+  if (*confloaded) co_return;
+  GameEnv::setup(on初期設定完了, on初期設定失敗);
+  co_await インストール通知();
+  co_await nextFrame();
+}
+
+void boot::onFrame() {
+  if (アニメ再生完了 && *confloaded) GameEnv::シーン移動(次のシーン名);
+}
+
+void boot::on初期設定完了() {
+  *confloaded = true;
+  GameEnv::setフレームレート(24);
+  バナー広告作成();
+  インターステシャル広告作成();
+  動画広告作成();
+  Ad::instance->インセンティブ広告作成();
+  GameEnv::instance->onアプリ再開 = onアプリ再開処理;
+}
+
+void boot::バナー広告作成() {
+  for (const char* frameName : {"フッター", "フッターアップ", "レクタングル"}) Ad::instance->バナー作成(frameName);
+}
+
+void boot::インターステシャル広告作成() { Ad::instance->インターステシャル作成("起動後インターステシャル"); }
+
+void boot::動画広告作成() { Ad::instance->動画広告作成("ヒント動画"); }
+
+Routine boot::インストール通知() {
+  return flow::notifyServer(flow::serverUrl(Constans::ゲームURL() + アクセス解析PHP));
+}
+
+void boot::エラー表示() {
+  log::info("ローディングに失敗した。アプリを起動しません。");
+  log::warning("the settings could not be loaded from " + flow::serverUrl(Constans::ゲームURL() + GameEnv::設定PHP) +
+               "; check the connection and start the game again");
+}
+
+void boot::onアプリ再開処理() {
+  Preferences& preferences = engine().preferences();
+  if (preferences.getString("adenable", "off") == "off") return;
+  if (preferences.getString("広告報酬発生", "no") == "yes") {
+    preferences.setString("広告報酬発生", "no");
+    log::info("広告報酬発生直後は再開イベントが発生しちゃう。インターステシャルは表示しない");
+  } else if (auto interstitial = Ad::getインターステシャル("起動後インターステシャル")) {
+    interstitial->show();
+  }
+}

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "flow/hint.h"
+#include "flow/select.h"
+#include "tests/support/trial.h"
+
+namespace {
+
+using Kind = drive::Event::Kind;
+using support::tapThrough;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Hosts the documents that the build wrote, as any static web server would.
+class DocumentServer {
+ public:
+  DocumentServer() {
+    server_.set_mount_point("/", VELTRAN_SERVER_FILES);
+    server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+      const std::scoped_lock lock(mutex_);
+      requests_.insert(request.method + " " + request.target);
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~DocumentServer() { server_.stop(); }
+
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::set<std::string> requests() {
+    const std::scoped_lock lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  httplib::Server server_;
+  std::mutex mutex_;
+  std::set<std::string> requests_;
+  int port_;
+  std::jthread thread_;
+};
+
+void playFromLaunch(drive::Driver& game) {
+  game.settle();
+  ASSERT_EQ(game.situation().screen, "Title");
+  EXPECT_EQ(game.engine().targetFrameRate(), 24);
+  game.set("最終クリア", "5");
+
+  tapThrough(game, {"newgame", "NO", "continue"});
+  EXPECT_EQ(game.situation().scene, "st0");
+  EXPECT_EQ(game.state()["最終クリア"], "5");
+  tapThrough(game, {"HELPボタン", "ホームボタンinメニュー", "newgame", "YES"});
+  EXPECT_EQ(game.situation().scene, "st0");
+  EXPECT_THAT(game.state(), IsEmpty());
+
+  tapThrough(game,
+             {"HELPボタン", "selectinメニュー", "戻る", "閉じるボタンinメニュー", "HELPボタン", "selectinメニュー"});
+  EXPECT_THAT(game.situation().tappable, testing::UnorderedElementsAre("st1", "戻る"));
+  tapThrough(game, {"st1", "HELPTESTボタン", "ヒントボタン3"});
+  EXPECT_EQ(game.object("ヒントテキスト").text, "ヒント1及び、ヒント2を開放してください");
+  tapThrough(game, {"ヒントボタン2"});
+  EXPECT_EQ(game.object("ヒントテキスト").text, "ヒント1を開放してください");
+  tapThrough(game, {"ヒントボタン", "ヒントボタン2", "ヒントボタン3"});
+  EXPECT_EQ(game.object("ヒントテキスト").text, hint::getヒント3("2001"));
+
+  game.relaunch();
+  tapThrough(game, {"continue", "HELPボタン", "selectinメニュー", "st1", "HELPTESTボタン"});
+  EXPECT_EQ(game.object("ヒントテキスト").text, hint::getヒント1("2001"));
+  EXPECT_NE(hint::getヒント1("2001"), hint::kFallback);
+  tapThrough(game, {"閉じるボタンinヒント", "透明_ex01_3", "透明_ゲームオーバー_1", "リトライ_2"});
+  EXPECT_THAT(game.texts(Kind::Error), IsEmpty());
+}
+
+TEST(Launch, PlaysOnTheBundledStandIn) {
+  drive::Driver game;
+  playFromLaunch(game);
+}
+
+TEST(Launch, PlaysAgainstARealServer) {
+  DocumentServer server;
+  drive::Driver game({.server = server.address()});
+  playFromLaunch(game);
+
+  const std::string app = "?os=android&version=100&aid=10047", id = std::get<std::string>(*game.pref("uuid"));
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_THAT(server.requests(), ElementsAre("GET /tavirello/c.php" + app, "GET /tavirello/h.php" + app,
+                                             "GET /tavirello/i.php" + app + "&u=" + id,
+                                             "GET /tavirello/stage.php" + app + "&u=" + id + "&last_clear_stage=1"));
+}
+
+TEST(Launch, StaysOnTheFirstSceneWithoutUsableSettings) {
+  for (const char* document : {"not XML", R"(<a><waku name="フッター"><asp name="nend"/></waku></a>)"}) {
+    drive::Driver game({.settingsDocument = document});
+    game.settle();
+    game.step(100);
+    EXPECT_EQ(game.situation().scene, "boot");
+    EXPECT_THAT(game.texts(Kind::Error), ElementsAre(testing::StartsWith("GAMEENV失敗")));
+    EXPECT_THAT(game.texts(Kind::Warning), ElementsAre(HasSubstr("/tavirello/c.php")));
+    EXPECT_EQ(game.texts(Kind::Request).size(), 2u);
+  }
+}
+
+TEST(Title, OpensItsLinksAndShowsTheOwnAppsOncePerLaunch) {
+  drive::Driver game({.settingsDocument = R"(<a><conf name="自社広告表示" value="yes"/></a>)"});
+  tapThrough(game, {"自社広告閉じる", "しゅらべるアプリ", "しゅらべるライン", "しゅらべるTwitter"});
+  const platform::BuildSettings& links = game.engine().settings();
+  EXPECT_THAT(game.texts(Kind::Open), ElementsAre(links.storeLink, links.messagingLink, links.socialLink));
+  game.load("title");
+  game.settle();
+  EXPECT_FALSE(game.canTap("自社広告閉じる"));
+  EXPECT_THAT(game.texts(Kind::Info), Contains("すでに表示済み"));
+}
+
+TEST(Title, TheSecondOneOpensSelectAndStartsWithoutAWipe) {
+  drive::Driver game(support::withTrial("title2"));
+  tapThrough(game, {"select", "戻る"});
+  game.set("最終クリア", "5");
+  tapThrough(game, {"newgame"});
+  EXPECT_EQ(game.situation().scene, "st0");
+  EXPECT_EQ(game.state()["最終クリア"], "5");
+}
+
+TEST(Select, OpensUpToOnePastTheLastClearedStage) {
+  const struct {
+    const char *key, *value;
+    bool second;
+    int open, marked;
+  } cases[] = {{"最終クリア", "5", false, 6, 5},
+               {"最終クリア", "15", false, 15, 15},
+               {"最終クリア", "5", true, 1, 0},
+               {"クリアステージ", "2", true, 3, 2}};
+  for (const auto& each : cases) {
+    drive::Options options = support::withTrial();
+    if (each.second) options.components["select"] = platform::makeComponent<flow::select2>;
+    drive::Driver game(options);
+    game.settle();
+    game.set(each.key, each.value);
+    tapThrough(game, {"HELPボタン", "selectinメニュー"});
+    for (int stage = 1; stage <= (each.second ? 10 : 15); ++stage) {
+      const std::string button = "st" + std::to_string(stage);
+      EXPECT_EQ(game.canTap(button), stage <= each.open) << each.key << each.value << button;
+      EXPECT_EQ(SceneObject::Get(button).getアルファ(), stage <= each.open ? 1 : 0.5);
+      EXPECT_EQ(game.object(button + "clear").shown, stage <= each.marked);
+    }
+  }
+}
+
+}  // namespace

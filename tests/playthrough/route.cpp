@@ -1,0 +1,54 @@
+#include "tests/playthrough/route.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "stages/quiz/quiz.h"
+
+namespace playthrough {
+
+// Weak, so that the stages can be written side by side.
+[[gnu::weak]] Route bathhouse();
+[[gnu::weak]] Route compound();
+[[gnu::weak]] Route zombies();
+[[gnu::weak]] Route ninjas();
+[[gnu::weak]] Route car();
+[[gnu::weak]] Route patrolCar();
+
+namespace {
+
+Route quiz(const stages::QuizRow& row) {
+  const Names dials = numbered("透明_q_{}", 1, static_cast<int>(row.answer.size()));
+  return {.stage = row.stage,
+          .legs = {{"bg01",
+                    {tap("透明_問題up"), back(), turn(dials, spelled("qest{}_{}", row.answer)),
+                     tap("透明_ok", "透明_見る", "透明_閉じる3", "透明_オールクリア")}}}};
+}
+
+}  // namespace
+
+Touch press(std::string_view keyPattern, std::string_view digits) {
+  Names keys;
+  for (const char digit : digits) keys = names(keys, numbered(keyPattern, digit - '0', digit - '0'));
+  return tap(keys);
+}
+
+const std::vector<Route>& routes() {
+  static const std::vector<Route> all = [] {
+    std::vector<Route> made;
+    for (const auto escape : {bathhouse, compound, zombies, ninjas, car, patrolCar}) {
+      if (escape) made.push_back(escape());
+    }
+    for (const stages::QuizRow& row : stages::kQuizzes) made.push_back(quiz(row));
+    return made;
+  }();
+  return all;
+}
+
+const Route& routeOf(int stage) {
+  const auto found = std::ranges::find(routes(), stage, &Route::stage);
+  if (found == routes().end()) throw std::out_of_range("there is no stage " + std::to_string(stage));
+  return *found;
+}
+
+}  // namespace playthrough

@@ -1,0 +1,156 @@
+// What must hold for every escape stage, checked on its route.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "flow/hint.h"
+#include "flow/kyakuhon_manager.h"
+#include "stages/stage.h"
+#include "tests/playthrough/player.h"
+
+namespace playthrough {
+namespace {
+
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+std::vector<int> escapeStages() {
+  std::vector<int> numbers;
+  for (const Route& route : routes()) {
+    if (route.stage <= 5) numbers.push_back(route.stage);
+  }
+  return numbers;
+}
+
+// The texts in the stage's sources, but for includes, comments and patterns.
+std::set<Name> textsInScript(int stage) {
+  std::set<Name> texts;
+  const std::regex quoted(R"re("([^"]*)")re");
+  for (const auto& file : std::filesystem::directory_iterator(VELTRAN_SOURCES "/stages/st" + std::to_string(stage))) {
+    std::ifstream source(file.path());
+    for (std::string line; std::getline(source, line);) {
+      if (line.starts_with("#")) continue;
+      line = line.substr(0, line.find("//"));
+      for (std::sregex_iterator match(line.begin(), line.end(), quoted), end; match != end; ++match) {
+        if (match->str(1).find('{') == Name::npos) texts.insert(match->str(1));
+      }
+    }
+  }
+  return texts;
+}
+
+struct EscapeStage : testing::TestWithParam<int> {
+  const Route& route = routeOf(GetParam());
+};
+
+TEST_P(EscapeStage, IsPlayedToItsEnd) {
+  Game game(route);
+  game.player.finish();
+  EXPECT_EQ(game.driver.state()["最終クリア"], route.stage == 0 ? "3" : std::to_string(route.stage));
+}
+
+TEST_P(EscapeStage, IsPlayedWithARestartAfterEachStep) { Game(route).player.finish(Restart::AfterEachStep); }
+
+TEST_P(EscapeStage, IsPlayedWithARestartAtEachSave) { Game(route).player.finish(Restart::AtEachSave); }
+
+TEST_P(EscapeStage, EachDeathWritesItsCheckpointAndTheStageCanStillBeFinished) {
+  for (const Death& death : route.deaths) {
+    SCOPED_TRACE("after [" + death.detour.after + "] at " + death.detour.touches.back().spots.back());
+    Game game(route);
+    game.player.take(death.detour);
+    EXPECT_THAT(game.driver.situation().tappable, testing::ElementsAre(death.gameOverSpot));
+
+    std::map<Name, bool> written;
+    for (const auto& [key, value] : game.driver.state()) {
+      if (key.starts_with("ex") && key.ends_with("_err")) written[key] = value == "true";
+    }
+    EXPECT_EQ(written, death.checkpoints);
+
+    game.player.perform({tap(death.gameOverSpot, "リトライ_2")});
+    EXPECT_FALSE(game.driver.state().contains("最終クリア"));
+    EXPECT_EQ(game.driver.situation().room, death.restartRoom);
+    Names ids;
+    for (const Name& item : death.items) ids.push_back("z_itm_" + item);
+    EXPECT_THAT(game.driver.situation().items, UnorderedElementsAreArray(ids));
+    game.player.finish();
+  }
+}
+
+TEST_P(EscapeStage, EveryBoundHotSpotComesWithinReach) {
+  std::set<Name> missed;
+  const auto tickOff = [&](const Player& player) {
+    for (const Name& spot : player.reached) missed.erase(spot);
+  };
+  {
+    Game game(route);
+    const Names bound = game.driver.engine().all<stages::Stage>().front()->boundSpots();
+    missed = {bound.begin(), bound.end()};
+    for (const Leg& leg : route.legs) {
+      if (leg.stores.empty()) continue;
+      game.player.playUntil(leg.stores);
+      if (!std::ranges::any_of(route.map,
+                               [&](const Passage& way) { return way.from == game.driver.situation().room; })) {
+        continue;
+      }
+      game.player.lookAround();
+      game.player.restart();
+    }
+    game.player.finish();
+    tickOff(game.player);
+  }
+  std::vector<Detour> detours = route.detours;
+  for (const Death& death : route.deaths) detours.push_back(death.detour);
+  for (const Detour& detour : detours) {
+    Game game(route);
+    game.player.take(detour);
+    tickOff(game.player);
+  }
+  EXPECT_THAT(missed, UnorderedElementsAreArray(route.unreachable));
+}
+
+TEST_P(EscapeStage, EverythingThatTheScriptNamesExists) {
+  Game game(route);
+  const platform::Resources& resources = game.driver.engine().resources();
+  Name known = kyakuhonManager::_instance->ToString() + " 02_up 02up_ex 02up_2 02up_5 02up_6 オープニング終了 ステージ";
+  for (const drive::ObjectInfo& object : game.driver.objects()) known += " " + object.name;
+
+  const std::regex hintName("[1-6]0\\d\\d"), flag(".*(入力成功|_err)|itm_.*"), digits("\\d+");
+  Names unknown;
+  for (const Name& text : textsInScript(route.stage)) {
+    if (std::regex_match(text, hintName) && text[0] - '1' == route.stage) {
+      if (hint::getヒント1(text) == hint::kFallback) unknown.push_back(text);
+    } else if (known.find(text) == Name::npos && !std::regex_match(text, flag) && !std::regex_match(text, digits) &&
+               !resources.file("sounds/" + text + ".ogg") && !game.driver.engine().fullSceneName(text) &&
+               !game.driver.engine().preferences().has(text) && text != "起動後インターステシャル") {
+      unknown.push_back(text);
+    }
+  }
+  EXPECT_THAT(unknown, IsEmpty());
+}
+
+TEST_P(EscapeStage, EveryHintLevelOnOfferHasItsText) {
+  Game game(route);
+  game.player.beforeLeg = [&](const Leg&) {
+    const Name name = game.driver.situation().hint;
+    if (name.empty()) return;
+    const std::pair<const char*, Name> levels[] = {{"ヒントボタン", hint::getヒント1(name)},
+                                                   {"ヒントボタン2", hint::getヒント2(name)},
+                                                   {"ヒントボタン3", hint::getヒント3(name)}};
+    for (const auto& [button, text] : levels) {
+      if (game.driver.object(button).shown) {
+        EXPECT_TRUE(!text.empty() && text != hint::kFallback) << name << button;
+      }
+    }
+  };
+  game.player.finish();
+  EXPECT_FALSE(game.player.hints.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EscapeStage, testing::ValuesIn(escapeStages()),
+                         [](const auto& stage) { return "st" + std::to_string(stage.param); });
+
+}  // namespace
+}  // namespace playthrough
