@@ -11,6 +11,8 @@
 
 namespace platform {
 
+inline std::string shortSceneName(const std::string& fullName) { return fullName.substr(fullName.rfind('/') + 1); }
+
 // What the game was shipped with. The pack is the real one; tests fill one by hand.
 class Resources {
  public:
@@ -19,6 +21,13 @@ class Resources {
   // Full names. A scene's build number is its place in this list.
   virtual std::vector<std::string> sceneNames() const = 0;
   virtual std::shared_ptr<const SceneData> scene(std::string_view fullName) const = 0;
+  // A scene answers to its full name and to its last path segment.
+  std::optional<std::string> fullSceneName(std::string_view name) const {
+    for (const std::string& full : sceneNames()) {
+      if (full == name || shortSceneName(full) == name) return full;
+    }
+    return std::nullopt;
+  }
 
   // Empty when there is no such picture.
   virtual Sprite picture(std::string_view path) const = 0;

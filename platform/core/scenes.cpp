@@ -32,10 +32,7 @@ std::unique_ptr<Graphic> graphicFor(const NodeData& node) {
 }  // namespace
 
 std::optional<std::string> Engine::fullSceneName(std::string_view name) const {
-  for (const std::string& full : resources().sceneNames()) {
-    if (full == name || full.substr(full.rfind('/') + 1) == name) return full;
-  }
-  return std::nullopt;
+  return resources().fullSceneName(name);
 }
 
 void Engine::requestLoad(std::string_view name, bool replace) {

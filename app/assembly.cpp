@@ -1,0 +1,50 @@
+#include "app/assembly.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/configured.h"
+#include "platform/assets/pack.h"
+#include "platform/system/folders.h"
+#include "platform/web/bundled_web.h"
+#include "platform/web/curl_web.h"
+
+namespace app {
+
+std::unique_ptr<platform::Resources> openPack() {
+  const std::filesystem::path folder = platform::executableFolder();
+  const auto beside = folder / "veltran.pack", installed = folder.parent_path() / "share/veltran/veltran.pack";
+  for (const auto& file : {beside, installed}) {
+    if (std::filesystem::exists(file)) return std::make_unique<platform::Pack>(file);
+  }
+  throw std::runtime_error("the game's data is missing: there is neither " + beside.string() + " nor " +
+                           installed.string() + "; build or install the game again");
+}
+
+void requireScene(const platform::Resources& resources, const std::string& name) {
+  if (resources.fullSceneName(name)) return;
+  std::string message = "there is no scene named " + name + "; choose one of:";
+  for (const std::string& each : resources.sceneNames()) message += ' ' + platform::shortSceneName(each);
+  throw std::runtime_error(message);
+}
+
+platform::BuildSettings buildSettings(std::string server) {
+  if (server.empty()) server = platform::BundledWeb::kAddress;
+  while (server.ends_with('/')) server.pop_back();
+  if (!server.starts_with("http://") && !server.starts_with("https://")) {
+    throw std::runtime_error(server + " is not a server address; give one such as https://example.com");
+  }
+  return {.serverAddress = server,
+          .cipherKey = configured::kCipherKey,
+          .cipherIv = configured::kCipherIv,
+          .storeLink = configured::kStoreLink,
+          .messagingLink = configured::kMessagingLink,
+          .socialLink = configured::kSocialLink};
+}
+
+std::unique_ptr<platform::Web> makeWeb(const std::string& server, const platform::Resources& resources) {
+  if (server.empty()) return std::make_unique<platform::BundledWeb>(resources);
+  return std::make_unique<platform::CurlWeb>();
+}
+
+}  // namespace app

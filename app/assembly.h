@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.h"
+
+// What the game is put together from, in a window and in the driver alike. What cannot be had is an exception whose
+// text tells the user what to do. An empty `server` means the bundled stand-in.
+namespace app {
+
+inline constexpr char kFirstScene[] = "boot";
+
+// The pack lies beside the program, or in ../share/veltran once it is installed.
+std::unique_ptr<platform::Resources> openPack();
+void requireScene(const platform::Resources& resources, const std::string& name);
+
+platform::BuildSettings buildSettings(std::string server);
+std::unique_ptr<platform::Web> makeWeb(const std::string& server, const platform::Resources& resources);
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/engine.h"
+
+namespace app {
+
+// Every component that the game's scene data may name.
+platform::ComponentTable components();
+
+}  // namespace app

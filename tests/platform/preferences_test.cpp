@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/owned.h"
+#include "platform/prefs/sqlite_preferences.h"
+#include "platform/system/folders.h"
+#include "tests/support/bench.h"
+
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string contents(const std::string& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+class StoredPreferences : public testing::Test {
+ protected:
+  support::Bench bench;
+  TemporaryFolder temporary;
+  std::string folder = temporary.path() + "/not/yet/there";
+  std::string file = folder + "/" + SqlitePreferences::kFileName;
+};
+
+TEST_F(StoredPreferences, SavedValuesAreOnDiskAtOnceAndKeepTheirTypes) {
+  const std::string awkward("'); DROP TABLE preferences; --\0後", 34);
+  {
+    SqlitePreferences running(folder);
+    running.setString("場所", awkward);
+    running.setString("digits", "007");
+    running.setString("empty", "");
+    running.setInt("number", -7);
+    running.save();
+    running.setInt("late", 1);
+
+    const SqlitePreferences other(folder);
+    EXPECT_EQ(other.getString("場所"), awkward);
+    EXPECT_EQ(other.getString("digits"), "007");
+    EXPECT_EQ(other.getString("empty", "absent"), "");
+    EXPECT_EQ(other.getInt("number"), -7);
+    EXPECT_FALSE(other.has("late"));
+  }
+  EXPECT_EQ(SqlitePreferences(folder).getInt("late"), 1);
+  EXPECT_THAT(bench.warnings, IsEmpty());
+}
+
+TEST_F(StoredPreferences, AFailedSaveWritesNothingAndIsMadeUpByTheNext) {
+  SqlitePreferences running(folder);
+  running.setInt("a", 1);
+  running.save();
+  sqlite3* opened = nullptr;
+  sqlite3_open(file.c_str(), &opened);
+  const Owned<sqlite3, sqlite3_close> meddler(opened);
+  sqlite3_exec(opened, "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END", nullptr, nullptr, nullptr);
+
+  running.setInt("a", 2);
+  running.setInt("b", 2);
+  running.save();
+  running.save();
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("cannot save")));
+  EXPECT_EQ(SqlitePreferences(folder).getInt("a"), 1);
+
+  sqlite3_exec(opened, "DROP TRIGGER full", nullptr, nullptr, nullptr);
+  running.save();
+  EXPECT_EQ(SqlitePreferences(folder).getInt("a"), 2);
+  EXPECT_EQ(SqlitePreferences(folder).getInt("b"), 2);
+}
+
+TEST_F(StoredPreferences, EachDamagedFileIsMovedAsideUntouched) {
+  SqlitePreferences(folder).setString("long", std::string(20'000, 'x'));
+  const std::string cutShort = contents(file).substr(0, 10'000), garbage(5000, '?');
+
+  for (const std::string& damaged : {cutShort, garbage}) {
+    std::ofstream(file) << damaged;
+    SqlitePreferences(folder).setInt("fresh", 1);
+    EXPECT_EQ(SqlitePreferences(folder).getInt("fresh"), 1);
+  }
+  EXPECT_TRUE(contents(file + ".damaged") == cutShort);
+  EXPECT_TRUE(contents(file + ".damaged-2") == garbage);
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr(".damaged"), HasSubstr(".damaged-2")));
+}
+
+TEST_F(StoredPreferences, AnUnwritableFolderWarnsOnceAndKeepsValuesInMemory) {
+  std::ofstream(temporary.path() + "/not") << "a file where the folder should be";
+  SqlitePreferences preferences(folder);
+  preferences.setInt("a", 1);
+  preferences.save();
+  EXPECT_EQ(preferences.getInt("a"), 1);
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("without saving")));
+}
+
+}  // namespace
