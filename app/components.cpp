@@ -1,16 +1,39 @@
 #include "app/components.h"
 
+#include "framework/game_canvas.h"
+#include "framework/game_env.h"
+#include "framework/game_stat.h"
+#include "framework/game_views.h"
+#include "framework/many_item_box.h"
+#include "framework/scene_object.h"
+#include "framework/tap_effect.h"
+#include "framework/text_area.h"
 #include "platform/audio/audio.h"
+#include "platform/ui/particle_emitter.h"
 
 namespace app {
 
 platform::ComponentTable components() {
+  using namespace com::quorbel;
   using platform::makeComponent;
   return {
       // platform
       {"AudioController", makeComponent<platform::AudioController>},
+      {"ParticleEmitter", makeComponent<platform::ParticleEmitter>},
 
       // framework
+      {"GameCanvas", makeComponent<adv::GameCanvas>},
+      {"GameEnv", makeComponent<GameEnv>},
+      {"GameStat", makeComponent<adv::GameStat>},
+      {"GameView", makeComponent<adv::GameView>},
+      {"GameViews", makeComponent<adv::GameViews>},
+      {"GameViewsForFront", makeComponent<adv::GameViewsForFront>},
+      {"ItemBox", makeComponent<adv::ui::ItemBox>},
+      {"ItemBoxCell", makeComponent<adv::ui::ItemBoxCell>},
+      {"SceneObject", makeComponent<adv::SceneObject>},
+      {"TextArea", makeComponent<TextArea>},
+      {"manyItemBox", makeComponent<manyItemBox>},
+      {"tapeffect", makeComponent<tapeffect>},
 
       // ads
 

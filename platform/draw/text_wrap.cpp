@@ -1,7 +1,8 @@
 #include "platform/draw/text_wrap.h"
 
-#include <bit>
 #include <ranges>
+
+#include "platform/codec/utf8.h"
 
 namespace platform {
 namespace {
@@ -10,20 +11,15 @@ constexpr std::u32string_view kNeverFirst =
     U"、。，．・：；？！゛゜ー〜～…‥々ゝゞヽヾ）〕］｝〉》」』】’”％"
     U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ｡､｣,.:;?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（〔［｛〈《「『【‘“｢([{";
-constexpr char32_t kReplacement = U'\uFFFD';
 // Keeps rounding from pushing out a character that fits exactly.
 constexpr float kSlack = 0.01f;
 
 std::u32string decode(std::string_view text) {
   std::u32string decoded;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int length = std::countl_one(lead);
-    char32_t code = lead & (0x7F >> length);
-    int read = 1;
-    for (; read < length && at < text.size() && (text[at] & 0xC0) == 0x80; ++read) code = code << 6 | (text[at++] & 0x3F);
-    const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
-    if (lead != '\r') decoded += whole ? code : kReplacement;
+  for (const std::string& bytes : utf8Characters(text)) {
+    char32_t code = bytes[0] & (bytes.size() == 1 ? 0x7F : 0x7F >> bytes.size());
+    for (const char next : bytes.substr(1)) code = code << 6 | (next & 0x3F);
+    if (code != U'\r') decoded += code;
   }
   return decoded;
 }
