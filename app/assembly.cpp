@@ -4,14 +4,13 @@
 #include <stdexcept>
 
 #include "app/configured.h"
-#include "platform/assets/pack.h"
 #include "platform/system/folders.h"
 #include "platform/web/bundled_web.h"
 #include "platform/web/curl_web.h"
 
 namespace app {
 
-std::unique_ptr<platform::Resources> openPack() {
+std::unique_ptr<platform::Pack> openPack() {
   const std::filesystem::path folder = platform::executableFolder();
   const auto beside = folder / "veltran.pack", installed = folder.parent_path() / "share/veltran/veltran.pack";
   for (const auto& file : {beside, installed}) {

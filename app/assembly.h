@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/pack.h"
 #include "platform/core/engine.h"
 
 // What the game is put together from, in a window and in the driver alike. What cannot be had is an exception whose
@@ -12,7 +13,7 @@ namespace app {
 inline constexpr char kFirstScene[] = "boot";
 
 // The pack lies beside the program, or in ../share/veltran once it is installed.
-std::unique_ptr<platform::Resources> openPack();
+std::unique_ptr<platform::Pack> openPack();
 void requireScene(const platform::Resources& resources, const std::string& name);
 
 platform::BuildSettings buildSettings(std::string server);

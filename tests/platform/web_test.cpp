@@ -53,7 +53,11 @@ WebRequest fetch(Web& web, const std::string& url) {
 
 class RealWeb : public testing::Test {
  protected:
-  RealWeb() { setenv("no_proxy", "127.0.0.1", 1); }
+  RealWeb() {
+    setenv("no_proxy", "127.0.0.1", 1);
+    // The server would not stop while it holds a connection open.
+    server.set_keep_alive_max_count(1);
+  }
 
   httplib::Server server;
   CurlWeb web{{.answerBytes = 1000}};

@@ -24,20 +24,14 @@ class Arguments {
   template <class Number>
   Number number() {
     const std::string text = word();
-    const auto parsed = parse<Number>(text);
-    if (!parsed || !std::isfinite(*parsed)) throw Failure(text + " is not a fitting number");
-    return *parsed;
+    Number parsed{};
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc{} || *stop != '\0' || !std::isfinite(parsed)) throw Failure(text + " is not a fitting number");
+    return parsed;
   }
 
   void end() const {
     if (!empty()) throw Failure("unexpected argument: " + std::string(rest_));
-  }
-
-  template <class Number>
-  static std::optional<Number> parse(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
   }
 
  private:
@@ -71,9 +65,12 @@ Json toJson(const ObjectInfo& object) {
           {"text", object.text}};
 }
 
-Json pref(Driver& driver, Arguments& arguments) {
+// A new value is a text, unless it is asked for as an integer or replaces one.
+Json pref(Driver& driver, Arguments& arguments, bool integer) {
+  using Value = platform::Preferences::Value;
   const std::string key = arguments.word();
-  if (!arguments.empty()) driver.setPref(key, arguments.rest());
+  if (const auto old = driver.pref(key); old && std::holds_alternative<int>(*old)) integer = true;
+  if (!arguments.empty()) driver.setPref(key, integer ? Value(arguments.number<int>()) : Value(arguments.rest()));
   const auto value = driver.pref(key);
   return value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
 }
@@ -110,8 +107,8 @@ Json carryOut(Driver& driver, Arguments arguments) {
   } else if (command == "set") {
     const std::string key = arguments.word();
     driver.set(key, arguments.rest());
-  } else if (command == "pref") {
-    added["value"] = pref(driver, arguments);
+  } else if (command == "pref" || command == "pref-int") {
+    added["value"] = pref(driver, arguments, command == "pref-int");
   } else if (command == "relaunch") {
     driver.relaunch(arguments.empty() ? "" : arguments.rest());
   } else if (command != "look") {

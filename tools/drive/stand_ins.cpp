@@ -3,42 +3,29 @@
 #include <random>
 
 #include "app/assembly.h"
-#include "platform/assets/pack.h"
 #include "platform/draw/renderer.h"
 
 namespace drive {
+namespace {
 
-LayeredResources::LayeredResources(const std::vector<std::string>& extraPacks) {
-  static const std::shared_ptr<const Resources> shipped = app::openPack();
-  lay(shipped);
-  for (const std::string& file : extraPacks) lay(std::make_shared<platform::Pack>(file));
-}
-
-void LayeredResources::lay(std::shared_ptr<const Resources> pack) {
-  for (const std::string& name : pack->sceneNames()) {
-    if (packOfScene_.insert_or_assign(name, pack.get()).second) sceneNames_.push_back(name);
+// A process opens its packs once, however many drivers it starts.
+const platform::Pack& sharedPack(const std::vector<std::string>& extraPacks) {
+  static std::map<std::vector<std::string>, std::unique_ptr<platform::Pack>> opened;
+  if (!opened.contains(extraPacks)) {
+    auto pack = app::openPack();
+    for (const std::string& file : extraPacks) pack->overlay(file);
+    opened[extraPacks] = std::move(pack);
   }
-  packs_.insert(packs_.begin(), std::move(pack));
+  return *opened[extraPacks];
 }
 
-std::shared_ptr<const platform::SceneData> LayeredResources::scene(std::string_view fullName) const {
-  const auto found = packOfScene_.find(fullName);
-  return found == packOfScene_.end() ? nullptr : found->second->scene(fullName);
-}
+}  // namespace
 
-platform::Sprite LayeredResources::picture(std::string_view path) const {
-  for (const auto& pack : packs_) {
-    if (auto found = pack->picture(path)) return found;
-  }
-  return nullptr;
-}
+LayeredResources::LayeredResources(const std::vector<std::string>& extraPacks) : pack_(sharedPack(extraPacks)) {}
 
 std::optional<std::string_view> LayeredResources::file(std::string_view path) const {
-  if (const auto replaced = files_.find(path); replaced != files_.end()) return replaced->second;
-  for (const auto& pack : packs_) {
-    if (const auto found = pack->file(path)) return found;
-  }
-  return std::nullopt;
+  const auto replaced = files_.find(path);
+  return replaced == files_.end() ? pack_.file(path) : replaced->second;
 }
 
 std::shared_ptr<const platform::WebRequest> RecordedWeb::get(const std::string& url) {

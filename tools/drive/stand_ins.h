@@ -26,17 +26,13 @@ class LayeredResources : public platform::Resources {
 
   void replaceFile(std::string path, std::string bytes) { files_[std::move(path)] = std::move(bytes); }
 
-  std::vector<std::string> sceneNames() const override { return sceneNames_; }
-  std::shared_ptr<const platform::SceneData> scene(std::string_view fullName) const override;
-  platform::Sprite picture(std::string_view path) const override;
+  std::vector<std::string> sceneNames() const override { return pack_.sceneNames(); }
+  std::shared_ptr<const platform::SceneData> scene(std::string_view name) const override { return pack_.scene(name); }
+  platform::Sprite picture(std::string_view path) const override { return pack_.picture(path); }
   std::optional<std::string_view> file(std::string_view path) const override;
 
  private:
-  void lay(std::shared_ptr<const Resources> pack);
-
-  std::vector<std::shared_ptr<const Resources>> packs_;  // Topmost first.
-  std::vector<std::string> sceneNames_;
-  std::map<std::string, const Resources*, std::less<>> packOfScene_;
+  const Resources& pack_;
   std::map<std::string, std::string, std::less<>> files_;
 };
 
