@@ -10,14 +10,24 @@
 
 namespace app {
 
-std::unique_ptr<platform::Pack> openPack() {
+namespace {
+
+std::filesystem::path findPack() {
   const std::filesystem::path folder = platform::executableFolder();
   const auto beside = folder / "veltran.pack", installed = folder.parent_path() / "share/veltran/veltran.pack";
   for (const auto& file : {beside, installed}) {
-    if (std::filesystem::exists(file)) return std::make_unique<platform::Pack>(file);
+    if (std::filesystem::exists(file)) return file;
   }
   throw std::runtime_error("the game's data is missing: there is neither " + beside.string() + " nor " +
                            installed.string() + "; build or install the game again");
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPacks) {
+  auto pack = std::make_unique<platform::Pack>(findPack());
+  for (const std::string& file : extraPacks) pack->overlay(file);
+  return pack;
 }
 
 void requireScene(const platform::Resources& resources, const std::string& name) {

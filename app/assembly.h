@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/pack.h"
 #include "platform/core/engine.h"
@@ -12,8 +13,8 @@ namespace app {
 
 inline constexpr char kFirstScene[] = "boot";
 
-// The pack lies beside the program, or in ../share/veltran once it is installed.
-std::unique_ptr<platform::Pack> openPack();
+// The pack lies beside the program, or in ../share/veltran once it is installed. The others are laid over it.
+std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPacks);
 void requireScene(const platform::Resources& resources, const std::string& name);
 
 platform::BuildSettings buildSettings(std::string server);

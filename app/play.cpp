@@ -23,10 +23,10 @@ struct Options {
   bool verbose = false;
 };
 
-void run(const Options& options, const platform::ComponentTable& components) {
+void run(const Options& options, const platform::ComponentTable& components, const std::vector<std::string>& extraPacks) {
   const platform::log::Sink sink(platform::log::console(kProgram, options.verbose));
   const auto settings = buildSettings(options.server);
-  const auto pack = openPack();
+  const auto pack = openPack(extraPacks);
   requireScene(*pack, options.scene);
 
   platform::Window window(kTitle, *pack);
@@ -42,7 +42,7 @@ void run(const Options& options, const platform::ComponentTable& components) {
 
 }  // namespace
 
-int play(int argc, char** argv, platform::ComponentTable components) {
+int play(int argc, char** argv, const platform::ComponentTable& components, const std::vector<std::string>& extraPacks) {
   Options options;
   CLI::App command(std::string(kTitle) + ", a point-and-click escape game.", kProgram);
   command.add_option("--data-dir", options.dataDir, "Keep saves in this folder instead of " + options.dataDir)->type_name("DIR");
@@ -50,7 +50,7 @@ int play(int argc, char** argv, platform::ComponentTable components) {
   command.add_option("--server", options.server, "Fetch settings and hints from this server; \"\" for the bundled ones")->type_name("URL");
   command.add_flag("--verbose", options.verbose, "Log information lines as well as warnings and errors");
   command.set_version_flag("--version", std::string(kProgram) + ' ' + configured::kVersion);
-  return runCommand(command, argc, argv, [&] { run(options, components); });
+  return runCommand(command, argc, argv, [&] { run(options, components, extraPacks); });
 }
 
 }  // namespace app

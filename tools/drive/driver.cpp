@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 #include "app/assembly.h"
@@ -8,6 +10,7 @@
 #include "framework/many_item_box.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/rijndael.h"
+#include "platform/core/owned.h"
 #include "platform/draw/renderer.h"
 #include "platform/prefs/sqlite_preferences.h"
 #include "platform/web/drain.h"
@@ -140,7 +143,11 @@ void Driver::resume() { engine().setPaused(false); }
 
 platform::Pixels Driver::screen() { return platform::renderScreen(); }
 
-void Driver::shot(const std::string& pngFile) { SHOT }
+void Driver::shot(const std::string& pngFile) {
+  platform::Pixels pixels = screen();
+  const platform::Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32, 4 * pixels.width, SDL_PIXELFORMAT_RGBA32));
+  if (IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) throw Failure("cannot write " + pngFile);
+}
 
 std::uint64_t Driver::frame() const { return rig_->journal.frame; }
 

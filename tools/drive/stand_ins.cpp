@@ -11,12 +11,9 @@ namespace {
 // A process opens its packs once, however many drivers it starts.
 const platform::Pack& sharedPack(const std::vector<std::string>& extraPacks) {
   static std::map<std::vector<std::string>, std::unique_ptr<platform::Pack>> opened;
-  if (!opened.contains(extraPacks)) {
-    auto pack = app::openPack();
-    for (const std::string& file : extraPacks) pack->overlay(file);
-    opened[extraPacks] = std::move(pack);
-  }
-  return *opened[extraPacks];
+  auto& pack = opened[extraPacks];
+  if (!pack) pack = app::openPack(extraPacks);
+  return *pack;
 }
 
 }  // namespace

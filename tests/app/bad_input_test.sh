@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Whatever keeps the game from starting is one line on stderr and a failing status.
+source "$(dirname "$0")/common.sh"
+
+refused() {
+  local expected=$1 status=0
+  shift
+  "$@" >/dev/null 2>"$scratch/stderr" </dev/null || status=$?
+  ((status == 1 || status == 2)) || fail "$* ended with status $status"
+  [[ $(wc -l <"$scratch/stderr") == 1 ]] || fail "$* did not print exactly one line"
+  grep -qE -- "$expected" "$scratch/stderr" || fail "$* did not say '$expected'"
+}
+
+for program in "$build/veltran" "$build/veltran-drive"; do
+  refused '--colour.*--help' "$program" --colour
+  refused 'no scene named attic.* boot' "$program" --scene attic
+  refused 'not a server address' "$program" --server ftp://127.0.0.1
+done
+refused 'no display' "$build/veltran"
+
+mkdir -p "$scratch/bin" "$scratch/share/veltran"
+installed=$scratch/bin/veltran pack=$scratch/share/veltran/veltran.pack
+cp "$build/veltran" "$installed"
+refused 'missing.*veltran.pack' "$installed"
+head -c 5000 "$build/veltran.pack" >"$pack"
+refused 'veltran.pack.*damaged' "$installed"
+ln -sf "$build/veltran.pack" "$pack"
+refused 'no display' "$installed"
+
+[[ $("$build/veltran" --version) =~ ^veltran\ [0-9.]+$ ]] || fail "no version"
+[[ $("$build/veltran" --help) == *--data-dir* ]] || fail "no help"
+[[ ! -e $HOME ]] || fail "a start that failed left files behind"
