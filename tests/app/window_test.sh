@@ -55,7 +55,7 @@ pointer 190 230 click 1
 eventually colour_at 300 125 FFFF00
 logged 1 flick || fail "the switch was not flicked exactly once"
 
-xdotool windowfocus "$window" windowfocus "$(xdotool search --maxdepth 0 '')"
+xdotool windowfocus "$window" windowfocus "$(xdotool search --maxdepth 0 --name '')"
 pointer 300 230 click 1
 eventually colour_at 300 190 FFCC00
 logged 0 paused || fail "losing the focus paused the game"
