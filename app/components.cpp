@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "ads/ad.h"
 #include "framework/game_canvas.h"
 #include "framework/game_env.h"
 #include "framework/game_stat.h"
@@ -16,6 +17,8 @@ namespace app {
 platform::ComponentTable components() {
   using namespace com::quorbel;
   using platform::makeComponent;
+  // The one call that runs against the layers.
+  GameEnv::configureAdvertising = &ad::Ad::takeSettings;
   return {
       // platform
       {"AudioController", makeComponent<platform::AudioController>},
@@ -36,6 +39,7 @@ platform::ComponentTable components() {
       {"tapeffect", makeComponent<tapeffect>},
 
       // ads
+      {"Ad", makeComponent<ad::Ad>},
 
       // flow
 

@@ -4,7 +4,7 @@
 
 namespace app {
 
-// Every component that the game's scene data may name.
+// Every component that the game's scene data may name, wired to each other.
 platform::ComponentTable components();
 
 }  // namespace app
