@@ -23,7 +23,8 @@ struct Options {
   bool verbose = false;
 };
 
-void run(const Options& options, const platform::ComponentTable& components, const std::vector<std::string>& extraPacks) {
+void run(const Options& options, const platform::ComponentTable& components,
+         const std::vector<std::string>& extraPacks) {
   const platform::log::Sink sink(platform::log::console(kProgram, options.verbose));
   const auto settings = buildSettings(options.server);
   const auto pack = openPack(extraPacks);
@@ -42,12 +43,16 @@ void run(const Options& options, const platform::ComponentTable& components, con
 
 }  // namespace
 
-int play(int argc, char** argv, const platform::ComponentTable& components, const std::vector<std::string>& extraPacks) {
+int play(int argc, char** argv, const platform::ComponentTable& components,
+         const std::vector<std::string>& extraPacks) {
   Options options;
   CLI::App command(std::string(kTitle) + ", a point-and-click escape game.", kProgram);
-  command.add_option("--data-dir", options.dataDir, "Keep saves in this folder instead of " + options.dataDir)->type_name("DIR");
+  command.add_option("--data-dir", options.dataDir, "Keep saves in this folder instead of " + options.dataDir)
+      ->type_name("DIR");
   command.add_option("--scene", options.scene, "Open this scene directly, such as st1")->type_name("NAME");
-  command.add_option("--server", options.server, "Fetch settings and hints from this server; \"\" for the bundled ones")->type_name("URL");
+  command
+      .add_option("--server", options.server, "Fetch settings and hints from this server; \"\" for the bundled ones")
+      ->type_name("URL");
   command.add_flag("--verbose", options.verbose, "Log information lines as well as warnings and errors");
   command.set_version_flag("--version", std::string(kProgram) + ' ' + configured::kVersion);
   return runCommand(command, argc, argv, [&] { run(options, components, extraPacks); });

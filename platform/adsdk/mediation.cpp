@@ -40,7 +40,9 @@ Routine Mediation::loadingInterstitial() {
 
 Routine Mediation::showingInterstitial() {
   const bool shows = std::exchange(interstitialReady_, false) && !conditions->playsFail;
-  if (shows) openInterstitialCard(object(), [this] { tell(interstitial.clicked); }, [this] { tell(interstitial.closed); });
+  if (shows)
+    openInterstitialCard(
+        object(), [this] { tell(interstitial.clicked); }, [this] { tell(interstitial.closed); });
   co_await nextFrame();
   tell(interstitial.opened);
   if (shows) co_return tell(interstitial.showSucceeded);

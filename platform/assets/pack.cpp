@@ -171,7 +171,8 @@ std::optional<std::string_view> Pack::file(std::string_view path) const {
   PackedFile& file = found->second;
   const std::lock_guard lock(contents_->unpacking);
   if (!file.unpacked) {
-    file.unpacked = &contents_->unpackedFiles.emplace_back(file.block.file->read([&] { return decompress(file.block.bytes); }));
+    file.unpacked =
+        &contents_->unpackedFiles.emplace_back(file.block.file->read([&] { return decompress(file.block.bytes); }));
   }
   return *file.unpacked;
 }

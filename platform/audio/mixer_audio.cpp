@@ -65,7 +65,8 @@ MixerAudio::~MixerAudio() = default;
 
 void MixerAudio::open() {
   auto device = std::make_unique<Device>();
-  if (!device->output.open) return log::warning(std::string("no audio device (") + SDL_GetError() + "); playing without sound");
+  if (!device->output.open)
+    return log::warning(std::string("no audio device (") + SDL_GetError() + "); playing without sound");
   device_ = std::move(device);
   Mix_AllocateChannels(kChannels);
   if (!music_.empty()) playMusic(music_);

@@ -13,7 +13,8 @@ constexpr std::string_view kComparerClass = "System.Collections.Generic.Internal
 constexpr std::int32_t kRootId = 1, kComparerId = 2, kArrayId = 3, kNoHeaderId = -1;
 
 std::string ofTwoTexts(std::string_view genericClass) {
-  const std::string text = "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+  const std::string text =
+      "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
   return std::string(genericClass) + "[" + text + "," + text + "]";
 }
 
@@ -92,10 +93,8 @@ class Writer {
   }
 
   template <class Code>
-    requires std::is_enum_v<Code>
-  void putOne(Code code) {
-    bytes_ += static_cast<char>(code);
-  }
+  requires std::is_enum_v<Code>
+  void putOne(Code code) { bytes_ += static_cast<char>(code); }
 
   void putOne(std::int32_t number) {
     for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>(number >> shift);

@@ -81,7 +81,8 @@ Pixels Font::paint(std::string_view text, const TextStyle& style, float width, f
     float left = spare * share(style.horizontal);
     for (const char32_t character : line) {
       // The palette indices of a shaded glyph are its coverage.
-      const Owned<SDL_Surface, SDL_FreeSurface> glyph(TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+      const Owned<SDL_Surface, SDL_FreeSurface> glyph(
+          TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
       if (glyph) stamp(*glyph, std::lround(left), std::lround(top), page);
       left += advance(character, size);
     }

@@ -96,8 +96,10 @@ void Renderer::draw(const DrawItem& item, const Rect& screen) {
   if (rect.empty() || SDL_RectEmpty(&clip)) return;
 
   const Vec2 corner{std::floor(rect.x), std::floor(rect.y)};
-  const Cached& entry = cached(item.sprite ? Look{.sprite = item.sprite, .area = {rect.x - corner.x, rect.y - corner.y, rect.w, rect.h}}
-                                           : Look{.area = {.w = item.rect.w}, .text = item.text, .style = item.style, .scale = screen.w / kScreen.w});
+  const Cached& entry = cached(
+      item.sprite
+          ? Look{.sprite = item.sprite, .area = {rect.x - corner.x, rect.y - corner.y, rect.w, rect.h}}
+          : Look{.area = {.w = item.rect.w}, .text = item.text, .style = item.style, .scale = screen.w / kScreen.w});
   if (!entry.texture) return;
   SDL_Rect place{whole(corner.x), whole(corner.y), entry.width, entry.height};
   if (!item.sprite) place.y = whole(rect.y + (rect.h - entry.height) * share(item.style.vertical));
@@ -152,7 +154,8 @@ void Renderer::forgetTextures() {
 }
 
 Pixels renderScreen(int width, int height) {
-  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
   const Owned<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
   if (!target) throw Fault(std::string("cannot draw: ") + SDL_GetError());
   Renderer(*target, engine().resources()).draw(drawList());

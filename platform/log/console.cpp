@@ -13,7 +13,10 @@ Sink::Writer console(const char* program, bool verbose) {
   logger->set_level(verbose ? spdlog::level::info : spdlog::level::warn);
   return [logger](Level level, std::string_view line) {
     using spdlog::level::err, spdlog::level::info, spdlog::level::warn;
-    logger->log(level == Level::Info ? info : level == Level::Warning ? warn : err, spdlog::string_view_t(line.data(), line.size()));
+    logger->log(level == Level::Info      ? info
+                : level == Level::Warning ? warn
+                                          : err,
+                spdlog::string_view_t(line.data(), line.size()));
   };
 }
 

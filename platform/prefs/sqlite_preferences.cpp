@@ -122,8 +122,8 @@ SqlitePreferences::SqlitePreferences(const std::string& folder) {
     try {
       load(file);
     } catch (const Damaged& damage) {
-      log::warning("the saved data is damaged (" + std::string(damage.what()) + "); it was moved to " + moveAside(file) +
-                   " and the game starts afresh");
+      log::warning("the saved data is damaged (" + std::string(damage.what()) + "); it was moved to " +
+                   moveAside(file) + " and the game starts afresh");
       load(file);
     }
   } catch (const std::exception& failure) {

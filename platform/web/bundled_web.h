@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// Stands in for the server: answers with the resource "server" followed by the URL's path, as a static web server would.
-// Nothing leaves the machine.
+// Stands in for the server: answers with the resource "server" followed by the URL's path, as a static web server
+// would. Nothing leaves the machine.
 class BundledWeb : public Web {
  public:
   // A name that can never resolve, for the URLs that the game composes while no server is set.

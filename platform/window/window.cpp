@@ -30,7 +30,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      throw std::runtime_error("there is no display to open a window on; start the game from a desktop session, or set DISPLAY");
+      throw std::runtime_error(
+          "there is no display to open a window on; start the game from a desktop session, or set DISPLAY");
     }
   }
   Video(const Video&) = delete;
@@ -39,7 +40,8 @@ struct Video {
 
 template <class T>
 T* made(T* handle) {
-  if (!handle) throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); check the display's set-up");
+  if (!handle)
+    throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); check the display's set-up");
   return handle;
 }
 
@@ -66,7 +68,9 @@ void setIcon(SDL_Window* window, Pixels icon) {
 
 struct Window::Native {
   Native(const std::string& title, const Resources& resources)
-      : window(createWindow(title)), target(made(SDL_CreateRenderer(window.get(), -1, 0))), renderer(*target, resources) {}
+      : window(createWindow(title)),
+        target(made(SDL_CreateRenderer(window.get(), -1, 0))),
+        renderer(*target, resources) {}
 
   std::optional<WindowEvent> translate(const SDL_Event& event) {
     switch (event.type) {

@@ -44,7 +44,8 @@ TEST_F(Protocol, EveryAnswerCarriesTheSituationAndTheNewEvents) {
 
   EXPECT_EQ(ask("touch 100 450")["frame"], 3);
   EXPECT_EQ(ask("step 11")["events"], json::array());
-  EXPECT_EQ(ask("settle")["events"], R"([{"frame": 15, "kind": "request", "text": "https://veltran.invalid/lamp"}])"_json);
+  EXPECT_EQ(ask("settle")["events"],
+            R"([{"frame": 15, "kind": "request", "text": "https://veltran.invalid/lamp"}])"_json);
   EXPECT_EQ(ask("tap chest")["closeup"], "up_chest");
   EXPECT_EQ(ask("pause")["events"][0]["text"], "paused");
   EXPECT_EQ(ask("resume")["events"][0]["text"], "resumed");
@@ -55,10 +56,10 @@ TEST_F(Protocol, ABadCommandIsAnErrorThatRunsNoFrame) {
   ask("tap chest");
   const auto frame = driver.frame();
   const std::pair<const char*, const char*> cases[] = {
-      {"dance", "no command"},      {"step", "missing"},         {"step 2x", "number"},
-      {"step -1", "backwards"},     {"touch 1 nan", "number"},   {"touch 1 2 3", "unexpected"},
-      {"tap ghost", "no object"},   {"tap switch", "no touch"},  {"tap \xFF", "no object"},
-      {"item coin1", "not held"},   {"load attic", "no scene"},  {"shot /no/such/folder.png", "folder.png"},
+      {"dance", "no command"},    {"step", "missing"},        {"step 2x", "number"},
+      {"step -1", "backwards"},   {"touch 1 nan", "number"},  {"touch 1 2 3", "unexpected"},
+      {"tap ghost", "no object"}, {"tap switch", "no touch"}, {"tap \xFF", "no object"},
+      {"item coin1", "not held"}, {"load attic", "no scene"}, {"shot /no/such/folder.png", "folder.png"},
   };
   for (const auto& [line, reason] : cases) {
     const json reply = attempt(line);

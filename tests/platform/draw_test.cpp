@@ -58,7 +58,9 @@ class Drawing : public testing::Test {
   static constexpr std::size_t kScreenBytes = 4 * 160 * 284;
 
   static DrawItem whole(Sprite sprite) { return {.rect = kScreen, .clip = kScreen, .sprite = std::move(sprite)}; }
-  Uint32 rgbAt(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x] & 0xFFFFFF; }
+  Uint32 rgbAt(int x, int y) const {
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x] & 0xFFFFFF;
+  }
 
   support::Bench bench;
   Owned<SDL_Surface, SDL_FreeSurface> surface{SDL_CreateRGBSurfaceWithFormat(0, 320, 284, 32, SDL_PIXELFORMAT_RGB888)};

@@ -56,7 +56,10 @@ TEST_F(StoredPreferences, AFailedSaveWritesNothingAndIsMadeUpByTheNext) {
   sqlite3* opened = nullptr;
   sqlite3_open(file.c_str(), &opened);
   const Owned<sqlite3, sqlite3_close> meddler(opened);
-  sqlite3_exec(opened, "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END", nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      opened,
+      "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END",
+      nullptr, nullptr, nullptr);
 
   running.setInt("a", 2);
   running.setInt("b", 2);

@@ -21,7 +21,9 @@ using testing::HasSubstr;
 class Listening {
  public:
   explicit Listening(httplib::Server& server)
-      : server_(server), port_(server.bind_to_any_port("127.0.0.1")), thread_([&server] { server.listen_after_bind(); }) {
+      : server_(server),
+        port_(server.bind_to_any_port("127.0.0.1")),
+        thread_([&server] { server.listen_after_bind(); }) {
     while (!server.is_running()) std::this_thread::yield();
   }
   ~Listening() { server_.stop(); }
@@ -86,8 +88,10 @@ TEST_F(RealWeb, FailedTransportsGiveAnErrorAndNoText) {
   server.Get("/astray", [&](const auto&, httplib::Response& response) { response.set_redirect(localFile); });
   const Listening host(server);
 
-  const std::pair<std::string, const char*> cases[] = {
-      {closed, "connect"}, {host.url("/huge"), "too large"}, {localFile, "protocol"}, {host.url("/astray"), "protocol"}};
+  const std::pair<std::string, const char*> cases[] = {{closed, "connect"},
+                                                       {host.url("/huge"), "too large"},
+                                                       {localFile, "protocol"},
+                                                       {host.url("/astray"), "protocol"}};
   for (const auto& [url, reason] : cases) {
     const WebRequest request = fetch(web, url);
     EXPECT_THAT(request.error, HasSubstr(reason)) << url;
@@ -105,7 +109,8 @@ TEST_F(RealWeb, AStalledServerHoldsUpNoFrameAndTimesOut) {
 
   CurlWeb impatient({.timeout = 1500ms});
   const auto request = impatient.get(host.url("/stall"));
-  for (const auto arrival = asked.get_future(); arrival.wait_for(1ms) != std::future_status::ready && !request->done;) impatient.poll();
+  for (const auto arrival = asked.get_future(); arrival.wait_for(1ms) != std::future_status::ready && !request->done;)
+    impatient.poll();
   impatient.poll();
   EXPECT_FALSE(request->done);
   drain(impatient, 20s);

@@ -43,7 +43,8 @@ class Probe : public Component {
   }
 
   static void takeCoins() {
-    for (int i = 1; i <= 14; ++i) ui::ItemBox::Find("アイテムボックス")->setitem("coin" + std::to_string(i), "Images/probe/coin");
+    for (int i = 1; i <= 14; ++i)
+      ui::ItemBox::Find("アイテムボックス")->setitem("coin" + std::to_string(i), "Images/probe/coin");
     engine().openUrl("https://example.com/coins");
   }
 };

@@ -32,7 +32,9 @@ class Bake : public testing::Test {
 
   void write(const Path& path, const std::string& text) { writeFile(folder / path, text); }
   void svg(const Path& path, const std::string& drawing) { write(path, "<svg>" + drawing + "</svg>"); }
-  void view(const std::string& drawing, const std::string& name = "a") { svg("scenes/room/Views/" + name + ".svg", drawing); }
+  void view(const std::string& drawing, const std::string& name = "a") {
+    svg("scenes/room/Views/" + name + ".svg", drawing);
+  }
 
   // What is looked at afterwards has been through the pack.
   std::vector<std::string> bake() {
@@ -99,7 +101,8 @@ TEST_F(Bake, ASceneHasItsCanvasViewsAndObjectsInDrawingOrder) {
 }
 
 TEST_F(Bake, PropsTakeParametersAndSharedOnesKeepTheirOwnParts) {
-  svg("props/shared.svg", R"svg(<rect id="part" params="paint=#00f" width="20" height="20" fill="{paint}" stroke="none"/>
+  svg("props/shared.svg",
+      R"svg(<rect id="part" params="paint=#00f" width="20" height="20" fill="{paint}" stroke="none"/>
     <g id="whole" params="paint=#f00; width=20"><clipPath id="cut"><use href="#part" x="{width - 20}"/></clipPath>
       <g clip-path="url(#cut)"><use href="#part" paint="{paint}"/></g></g>)svg");
   svg("scenes/room/props/own.svg", R"(<rect id="part" width="40" height="40" fill="currentColor" stroke="none"/>)");
@@ -197,11 +200,11 @@ TEST_F(Bake, EveryFaultIsReportedWithItsFileAndLine) {
   view("\n<circle id='again' cy='200' r='9'/>", "c");
   view("\n\n<g></rect>", "d");
   const auto fault = [](const char* place, const char* what) { return AllOf(HasSubstr(place), HasSubstr(what)); };
-  const auto faults = ElementsAre(
-      fault("p.svg:2:", "\"twin\" is already at"), fault("p.svg:3:", "uses itself"), fault("a.svg:1:", "#nothing"),
-      fault("a.svg:2:", "#no-paint"), fault("a.svg:3:", "unknown variable \"i\""),
-      fault("a.svg:4:", "\"outside\" has no ink"), fault("a.svg:5:", "\"tiny\" is 55 x 80"),
-      fault("c.svg:2:", "\"again\" is already used at"), fault("d.svg:3:", "bad XML"));
+  const auto faults = ElementsAre(fault("p.svg:2:", "\"twin\" is already at"), fault("p.svg:3:", "uses itself"),
+                                  fault("a.svg:1:", "#nothing"), fault("a.svg:2:", "#no-paint"),
+                                  fault("a.svg:3:", "unknown variable \"i\""),
+                                  fault("a.svg:4:", "\"outside\" has no ink"), fault("a.svg:5:", "\"tiny\" is 55 x 80"),
+                                  fault("c.svg:2:", "\"again\" is already used at"), fault("d.svg:3:", "bad XML"));
   EXPECT_THAT(bake(), faults);
   EXPECT_THAT(bake(), faults) << "the cache must not hide a fault";
 }
@@ -213,7 +216,8 @@ TEST_F(Bake, ASheetIsNotSpoiltByABrokenViewThatItDoesNotShow) {
   const Props none({}, problems);
   const auto files = readScene(project, folder / "scenes/room", problems).files();
   const SheetOptions options{.output = folder / "out.png", .patterns = {"item*"}, .tileWidth = 32};
-  EXPECT_THAT(writeViewSheet(files, {none, none}, options, problems), ElementsAre(options.output, folder / "out-2.png"));
+  EXPECT_THAT(writeViewSheet(files, {none, none}, options, problems),
+              ElementsAre(options.output, folder / "out-2.png"));
   EXPECT_TRUE(std::filesystem::exists(folder / "out-2.png"));
   EXPECT_THAT(problems.lines(), IsEmpty());
 }
@@ -228,7 +232,8 @@ TEST_F(Bake, TheServerAnswersWithEncipheredSettingsAndMergedHints) {
   write("c/hints.xml", hints("1001"));
   Problems problems;
   const std::string key(32, 'k'), iv(32, 'v');
-  const Files answers = serverAnswers(serverDocuments(project, {folder / "a", folder / "b", folder / "c"}, problems), key, iv);
+  const Files answers =
+      serverAnswers(serverDocuments(project, {folder / "a", folder / "b", folder / "c"}, problems), key, iv);
   const auto plain = [&](const char* path) {
     return platform::rijndaelDecrypt(key, iv, platform::base64Decode(answers.at(path)));
   };

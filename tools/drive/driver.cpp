@@ -145,7 +145,8 @@ platform::Pixels Driver::screen() { return platform::renderScreen(); }
 
 void Driver::shot(const std::string& pngFile) {
   platform::Pixels pixels = screen();
-  const platform::Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32, 4 * pixels.width, SDL_PIXELFORMAT_RGBA32));
+  const platform::Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.rgba.data(), pixels.width, pixels.height, 32, 4 * pixels.width, SDL_PIXELFORMAT_RGBA32));
   if (IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) throw Failure("cannot write " + pngFile);
 }
 

@@ -14,7 +14,9 @@ using Json = nlohmann::ordered_json;
 // What is left of a command line.
 class Arguments {
  public:
-  explicit Arguments(std::string_view line) : rest_(line.substr(0, line.find_last_not_of(kBlanks) + 1)) { skipBlanks(); }
+  explicit Arguments(std::string_view line) : rest_(line.substr(0, line.find_last_not_of(kBlanks) + 1)) {
+    skipBlanks();
+  }
 
   bool empty() const { return rest_.empty(); }
   std::string word() { return take(rest_.find_first_of(kBlanks)); }
@@ -26,7 +28,8 @@ class Arguments {
     const std::string text = word();
     Number parsed{};
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc{} || *stop != '\0' || !std::isfinite(parsed)) throw Failure(text + " is not a fitting number");
+    if (error != std::errc{} || *stop != '\0' || !std::isfinite(parsed))
+      throw Failure(text + " is not a fitting number");
     return parsed;
   }
 
