@@ -1,0 +1,16 @@
+#include "stages/st2/st2.h"
+
+void st2::setup() {
+  room("ex_01");
+  hint("3001");
+  recordStage();
+
+  bindHintButton();
+  bindRooms();
+  bindItems();
+  bindLocks();
+  bindZombies();
+  bindGuardedPlaces();
+  bindEvents();
+  画面描画();
+}
