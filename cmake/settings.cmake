@@ -4,6 +4,7 @@ set(VELTRAN_CIPHER_IV "veltran-bathhouse-document-iv-01" CACHE STRING "Their ini
 set(VELTRAN_STORE_LINK "https://example.com/apps" CACHE STRING "The maker's page in the app store")
 set(VELTRAN_MESSAGING_LINK "https://example.com/messages" CACHE STRING "The maker's page on a messaging service")
 set(VELTRAN_SOCIAL_LINK "https://example.com/news" CACHE STRING "The maker's page on a social-media service")
+set(VELTRAN_PACKS_FROM "" CACHE PATH "Another build folder, whose packs are used instead of baking them again")
 option(VELTRAN_TESTS "Build the tests" ON)
 option(VELTRAN_SANITIZE "Build the game and its tests under AddressSanitizer and UBSan" OFF)
 

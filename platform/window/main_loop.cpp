@@ -14,6 +14,10 @@ using Kind = WindowEvent::Kind;
 
 // After a hitch the story goes on from where it was, instead of rushing through what was missed.
 constexpr Clock::duration kLongestFrame = 250ms;
+// While nothing is going on, only the player can change that, and what the player does wakes the loop at once. The
+// slow beat is for components that watch the time.
+constexpr int kIdleFramesBeforeRest = 3;
+constexpr Clock::duration kRestingFrame = kLongestFrame;
 constexpr auto kPatienceAtQuit = 1000ms;
 constexpr auto kPollWhileMinimised = 50ms;
 // Enough for a chain of scenes that only lead on to the next.
@@ -50,21 +54,27 @@ class MainLoop {
 
   void frame() {
     const auto now = Clock::now();
+    const auto revision = screenRevision();
     engine_.frame(std::chrono::duration<double>(std::min(now - last_, kLongestFrame)).count());
     window_.refresh();
     last_ = now;
-    const auto period = Clock::duration(1s) / std::max(1, engine_.targetFrameRate());
+    idleFrames_ = engine_.idle() && screenRevision() == revision ? std::min(idleFrames_ + 1, kIdleFramesBeforeRest) : 0;
+    const auto period = idleFrames_ == kIdleFramesBeforeRest
+                            ? kRestingFrame
+                            : Clock::duration(1s) / std::max(1, engine_.targetFrameRate());
     due_ = (now - due_ < period ? due_ : now) + period;
   }
 
   void handle(const WindowEvent& event) {
     switch (event.kind) {
       case Kind::Press:
-        return engine_.pointerDown(event.point);
+        engine_.pointerDown(event.point);
+        return wake();
       case Kind::Release:
         engine_.pointerUp(event.point);
-        // A click is answered at once instead of at the next beat.
-        due_ = Clock::now();
+        return wake();
+      case Kind::Exposed:
+        if (idleFrames_ == kIdleFramesBeforeRest) wake();
         return;
       case Kind::Minimised:
       case Kind::Restored:
@@ -75,18 +85,26 @@ class MainLoop {
     }
   }
 
+  // The player is answered at once instead of at the next beat.
+  void wake() {
+    idleFrames_ = 0;
+    due_ = Clock::now();
+  }
+
   void setMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
     audio_.setPaused(minimised);
     engine_.setPaused(minimised);
     engine_.preferences().save();
-    due_ = last_ = Clock::now();
+    last_ = Clock::now();
+    wake();
   }
 
   Engine& engine_;
   Window& window_;
   MixerAudio& audio_;
   Clock::time_point last_, due_;
+  int idleFrames_ = 0;
   bool minimised_ = false, closed_ = false;
 };
 

@@ -85,7 +85,7 @@ struct Window::Native {
       case SDL_RENDER_DEVICE_RESET:
         renderer.forgetTextures();
         stale = true;
-        break;
+        return WindowEvent{Kind::Exposed};
     }
     return std::nullopt;
   }
@@ -102,7 +102,7 @@ struct Window::Native {
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         stale = true;
-        break;
+        return WindowEvent{Kind::Exposed};
     }
     return std::nullopt;
   }

@@ -13,7 +13,7 @@
 namespace platform {
 
 struct WindowEvent {
-  enum class Kind { Press, Release, Minimised, Restored, Closed };
+  enum class Kind { Press, Release, Exposed, Minimised, Restored, Closed };
 
   Kind kind;
   Vec2 point;  // On the game's screen; beyond its edges for a point in the letterbox.
