@@ -98,6 +98,7 @@ struct Beat {
   Name picture;
   double wait;
   Name sound;
+  Names hides;  // Earlier frames that go as this one comes.
 };
 using Beats = std::vector<Beat>;
 

@@ -32,6 +32,7 @@ bool Stage::allShown(const Names& objects) {
 Routine Stage::play(Beats beats) {
   for (const Beat& beat : beats) {
     if (!beat.sound.empty()) sound(beat.sound);
+    hide(beat.hides);
     if (!beat.picture.empty()) show(beat.picture);
     co_await wait(beat.wait);
   }

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "tests/playthrough/player.h"
+
+namespace playthrough {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Kind = drive::Event::Kind;
+
+struct Stage3 : testing::Test {
+  // Starts an item use without waiting for its end.
+  void begin(const Name& item, const Name& spot) {
+    driver.item("z_itm_" + item);
+    driver.tap(spot);
+  }
+  void stepUntilShown(const Name& picture) {
+    for (int frame = 0; frame < 20 * drive::Driver::kFramesPerSecond && !driver.object(picture).shown; ++frame)
+      driver.step();
+    ASSERT_TRUE(driver.object(picture).shown) << picture;
+  }
+
+  Game game{routeOf(3)};
+  drive::Driver& driver = game.driver;
+  Player& player = game.player;
+};
+
+TEST(Stage3AfterStage1, StartsUnsolvedAndCanBePlayed) {
+  Game game(routeOf(1));
+  game.player.finish();
+  Player player(game.driver, routeOf(3));
+  player.restart();
+
+  const drive::Situation start = game.driver.situation();
+  EXPECT_EQ(start.room, "ex_01");
+  EXPECT_EQ(start.hint, "4001");
+  EXPECT_THAT(start.items, IsEmpty());
+  for (const Name& guard :
+       names("obj_ex_01_01ninja", "obj_ex_02_01ninja", "obj_ex_05_01ninja", "obj_ex_06_02umaninja")) {
+    EXPECT_TRUE(game.driver.object(guard).shown) << guard;
+  }
+  player.finish();
+}
+
+TEST_F(Stage3, TheHintFollowsTheStoryAndSurvivesARestart) {
+  const std::pair<Name, Name> hints[] = {{"itm_shuriken", "4001"},       {"proc_Ex_1入力成功", "4002"},
+                                         {"itm_orikey01", "4003"},       {"proc_Ex_4入力成功", "4004"},
+                                         {"proc_Ex_7入力成功", "4005"},  {"itm_kama", "4006"},
+                                         {"proc_Ex_11入力成功", "4007"}, {"itm_lasthint", "4007"}};
+  for (const auto& [flag, hint] : hints) {
+    player.playUntil(flag);
+    EXPECT_EQ(driver.situation().hint, hint) << flag;
+    player.restart();
+    EXPECT_EQ(driver.situation().hint, hint) << flag;
+  }
+  EXPECT_THAT(driver.situation().items, ElementsAre("z_itm_lasthint"));
+}
+
+TEST_F(Stage3, TheLatestDeathDecidesTheRestartRoom) {
+  player.playUntil("proc_Ex_4入力成功");
+  const std::array<Name, 3> deaths[] = {{"ex_05", "透明_ex05_忍者", "透明_ゲームオーバー_9"},
+                                        {"ex_04", "透明_ex04_忍者_1", "透明_ゲームオーバー_7"},
+                                        {"ex_02", "透明_ex02_mon_2", "透明_ゲームオーバー_5"},
+                                        {"ex_06", "透明_ex06_門", "透明_ゲームオーバー_8"}};
+  for (const auto& [room, trap, gameOver] : deaths) {
+    player.walkTo(room);
+    player.perform({tap(trap, gameOver, "リトライ_2")});
+    EXPECT_EQ(driver.situation().room, room);
+  }
+}
+
+TEST_F(Stage3, TheWrongItemDoesNothing) {
+  player.playUntil("itm_basket");
+  player.walkTo("ex_03");
+  player.perform({tap("透明_ex03_右柵", "透明_ex03_right_2")});
+  const auto before = driver.state();
+  player.perform({use("basket", "透明_ex03_up_key")});
+  EXPECT_EQ(driver.state(), before);
+  EXPECT_THAT(driver.situation().items, ElementsAre("z_itm_basket", "z_itm_orikey01"));
+}
+
+TEST_F(Stage3, TheChestRefusesAWrongCodeAndForgetsAHalfOne) {
+  player.playUntil("proc_Ex_13入力成功");
+  player.perform({tap("透明_ex_02_room_tansu_right_3"), press("透明_input_12_{}", "221221122")});
+  EXPECT_THAT(driver.texts(Kind::Sound), Contains("false"));
+  EXPECT_FALSE(player.stored("proc_Ex_14入力成功"));
+
+  player.perform({press("透明_input_12_{}", "11"), back(), tap("透明_ex_02_room_tansu_right_3"),
+                  press("透明_input_12_{}", "221221121")});
+  EXPECT_TRUE(driver.canTap("透明_ex_02_room_tansu_right_4"));
+}
+
+TEST_F(Stage3, TheTrunkStaysShutDuringItsAmbush) {
+  driver.tap("透明_ex01_box");
+  EXPECT_EQ(driver.situation().closeup, "up_ex_01_box");
+  EXPECT_FALSE(driver.canTap("透明_ex01_box_open"));
+}
+
+TEST_F(Stage3, AGuardWhoIsSeenToLeaveCatchesNobody) {
+  player.playUntil("itm_basket_stone");
+  player.walkTo("ex_03");
+  player.perform({tap("透明_ex03_シーソー")});
+  begin("basket_stone", "透明_ex_03_cannon_itm_2");
+  stepUntilShown("ex_01_cannon_ani10");
+  EXPECT_FALSE(driver.canTap("透明_ex01_ninja"));
+  player.settle();
+
+  player.playUntil("proc_Ex_6入力成功");
+  begin("shuriken2", "透明_ex05_ツボ");
+  stepUntilShown("ex_05_tubo_s_ani03");
+  EXPECT_FALSE(driver.canTap("透明_ex05_影_2"));
+  player.settle();
+
+  player.playUntil("itm_carrot");
+  player.walkTo("ex_06");
+  begin("carrot", "透明_ex06_馬");
+  stepUntilShown("obj_ex_06_ani00");
+  EXPECT_FALSE(driver.canTap("透明_ex06_門"));
+  EXPECT_FALSE(driver.canTap("透明_ex06_忍者_1"));
+}
+
+}  // namespace
+}  // namespace playthrough
