@@ -11,7 +11,7 @@ namespace bake {
 
 // A picture as it goes into the pack. Every sprite that the baker handles is one.
 struct BakedPicture : platform::Picture {
-  // Colours that only a few pixels have, along edges, are rounded by up to 4 of 255. That saves a third of the bytes.
+  // Colours that only a few pixels have, along edges, are rounded by up to 4 of 255. That keeps the palette short.
   static std::shared_ptr<const BakedPicture> encode(platform::Pixels pixels);
   static std::shared_ptr<const BakedPicture> of(const platform::Sprite& sprite);
 

@@ -75,7 +75,7 @@ const std::string& bakerDigest() {
 }
 
 // Stores each large picture as its difference from the last whole one of its size, where that saves enough.
-void overpaint(NodeData& view, const Cache& cache) {
+void overpaint(std::vector<NodeData>& views, const Cache& cache) {
   std::map<std::pair<int, int>, std::shared_ptr<const BakedPicture>> bases;
   const auto visit = [&](NodeData& node) {
     const auto picture = BakedPicture::of(node.picture);
@@ -89,8 +89,10 @@ void overpaint(NodeData& view, const Cache& cache) {
       base = picture;
     }
   };
-  visit(view);
-  forEachBelow(view, visit);
+  for (NodeData& view : views) {
+    visit(view);
+    forEachBelow(view, visit);
+  }
 }
 
 void start(FileJob& job, const PropTiers& props, const Cache& cache) {
@@ -131,7 +133,7 @@ void finish(FileJob& job, const Cache& cache) {
   BakedFile& baked = job.baked.emplace();
   for (const Draft& draft : job.drafts) {
     const auto pictureOf = [&](const Drawing& drawing) { return cache.picture(drawing); };
-    overpaint(baked.nodes.emplace_back(settle(draft, pictureOf, job.problems)), cache);
+    baked.nodes.push_back(settle(draft, pictureOf, job.problems));
     baked.members.push_back({draft.node.name, draft.where.line});
     forEachBelow(draft, [&](const Draft& object) {
       if (std::ranges::count(object.node.components, "SceneObject") > 0) {
@@ -139,13 +141,15 @@ void finish(FileJob& job, const Cache& cache) {
       }
     });
   }
+  overpaint(baked.nodes, cache);
   if (job.problems.empty()) cache.store(job.key, baked.serialised());
 }
 
 // Puts the baked files, which come in the outline's order, in their places.
 class Assembler {
  public:
-  Assembler(std::vector<FileJob>& jobs, Problems& problems) : next_(jobs.begin()), problems_(problems), objects_(problems) {}
+  Assembler(std::vector<FileJob>& jobs, Problems& problems)
+      : next_(jobs.begin()), problems_(problems), objects_(problems) {}
 
   std::vector<NodeData> assemble(const std::vector<Outline>& outlines) {
     std::vector<NodeData> nodes;
@@ -187,7 +191,8 @@ class Assembler {
 
 }  // namespace
 
-BakedScene bakeScene(const Project& project, const Path& folder, const Props& shared, const Cache& cache, Problems& problems) {
+BakedScene bakeScene(const Project& project, const Path& folder, const Props& shared, const Cache& cache,
+                     Problems& problems) {
   const SceneOutline outline = readScene(project, folder, problems);
   const Props own(outline.propFiles, problems);
   std::vector<ViewFile> files = outline.files();
@@ -200,11 +205,13 @@ BakedScene bakeScene(const Project& project, const Path& folder, const Props& sh
   inParallel(jobs.size(), [&](std::size_t i) { finish(jobs[i], cache); });
   for (const FileJob& job : jobs) problems.add(job.problems);
 
-  BakedScene scene{{outline.name, Assembler(jobs, problems).assemble(outline.roots)}, outline.order, {folder / "scene.xml"}};
+  BakedScene scene{
+      {outline.name, Assembler(jobs, problems).assemble(outline.roots)}, outline.order, {folder / "scene.xml"}};
   if (outline.pictures) {
     const BakedFile& baked = *jobs.back().baked;
     for (std::size_t i = 0; i < baked.nodes.size(); ++i) {
-      scene.pictures.push_back({baked.nodes[i].name, {outline.pictures->path, baked.members[i].line}, baked.nodes[i].picture});
+      scene.pictures.push_back(
+          {baked.nodes[i].name, {outline.pictures->path, baked.members[i].line}, baked.nodes[i].picture});
     }
   }
   return scene;
