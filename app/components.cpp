@@ -1,6 +1,13 @@
 #include "app/components.h"
 
 #include "ads/ad.h"
+#include "flow/boot.h"
+#include "flow/common_items.h"
+#include "flow/gamefront.h"
+#include "flow/hint.h"
+#include "flow/kyakuhon_manager.h"
+#include "flow/select.h"
+#include "flow/title.h"
 #include "framework/game_canvas.h"
 #include "framework/game_env.h"
 #include "framework/game_stat.h"
@@ -11,6 +18,7 @@
 #include "framework/text_area.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/particle_emitter.h"
+#include "stages/quiz/quiz.h"
 
 namespace app {
 
@@ -19,7 +27,7 @@ platform::ComponentTable components() {
   using platform::makeComponent;
   // The one call that runs against the layers.
   GameEnv::configureAdvertising = &ad::Ad::takeSettings;
-  return {
+  platform::ComponentTable table{
       // platform
       {"AudioController", makeComponent<platform::AudioController>},
       {"ParticleEmitter", makeComponent<platform::ParticleEmitter>},
@@ -42,9 +50,22 @@ platform::ComponentTable components() {
       {"Ad", makeComponent<ad::Ad>},
 
       // flow
+      {"boot", makeComponent<boot>},
+      {"commonItems", makeComponent<commonItems>},
+      {"gamefront", makeComponent<gamefront>},
+      {"hint", makeComponent<hint>},
+      {"kyakuhonManager", makeComponent<kyakuhonManager>},
+      {"select", makeComponent<flow::select>},
+      {"select2", makeComponent<flow::select2>},
+      {"title", makeComponent<title>},
+      {"title2", makeComponent<title2>},
 
       // stages
   };
+  for (const stages::QuizRow& row : stages::kQuizzes) {
+    table["st" + std::to_string(row.stage)] = [row] { return std::make_unique<stages::Quiz>(row); };
+  }
+  return table;
 }
 
 }  // namespace app

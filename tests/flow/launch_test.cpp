@@ -21,7 +21,7 @@ using testing::IsEmpty;
 class DocumentServer {
  public:
   DocumentServer() {
-    server_.set_mount_point("/", VELTRAN_SERVER_FILES);
+    server_.set_mount_point("/", platform::executableFolder() + "/server");
     server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
       const std::scoped_lock lock(mutex_);
       requests_.insert(request.method + " " + request.target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/folders.h"
 #include "stages/stage.h"
 #include "tools/drive/driver.h"
 
@@ -33,7 +34,7 @@ class Trial : public stages::Stage {
 
 inline drive::Options withTrial(std::string scene = "st42") {
   return {.scene = std::move(scene),
-          .extraPacks = {VELTRAN_TEST_PACK},
+          .extraPacks = {platform::executableFolder() + "/test.pack"},
           .components = {{"Trial", platform::makeComponent<Trial>}}};
 }
 

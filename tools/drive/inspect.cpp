@@ -4,6 +4,7 @@
 #include "framework/game_views.h"
 #include "framework/scene_object.h"
 #include "platform/ui/screen.h"
+#include "stages/stage.h"
 #include "tools/drive/driver.h"
 
 namespace drive {
@@ -79,6 +80,9 @@ Situation Driver::situation() const {
       if (!cell->empty()) now.items.push_back(cell->アイテム名);
     }
     now.selected = box->get選択中();
+  }
+  for (const platform::Object* root : platform::engine().roots()) {
+    if (const auto* stage = root->get<stages::Stage>()) now.hint = stage->help_str;
   }
   for (const platform::Reach& reach : platform::reachableButtons()) now.tappable.push_back(reach.object->name());
   return now;
