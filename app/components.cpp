@@ -19,6 +19,7 @@
 #include "platform/audio/audio.h"
 #include "platform/ui/particle_emitter.h"
 #include "stages/quiz/quiz.h"
+#include "stages/st1/st1.h"
 
 namespace app {
 
@@ -61,6 +62,7 @@ platform::ComponentTable components() {
       {"title2", makeComponent<title2>},
 
       // stages
+      {"st1", makeComponent<stages::st1>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {
     table["st" + std::to_string(row.stage)] = [row] { return std::make_unique<stages::Quiz>(row); };
