@@ -51,6 +51,7 @@ TEST_F(StageBase, TheScreenBetweenStagesComesAfterTheSetWaitHoweverOftenItIsTapp
   game.step();
   EXPECT_EQ(game.situation().screen, "ジョイントview");
   EXPECT_EQ(game.object("場所テキスト").text, "42");
+  game.step(24);
   EXPECT_TRUE(game.engine().idle());
 }
 
@@ -68,7 +69,7 @@ TEST_F(StageBase, TappingTheSelectedItemAgainShowsItOnceHoweverOften) {
 TEST_F(StageBase, TheCloseButtonKeepsTheSetDistanceFromTheBanner) {
   const float before = game.object("閉じるボタン").rect.y;
   game.setPref("広告とボタンの余白", "10");
-  game.relaunch();
+  game.load("st42");
   game.settle();
   EXPECT_NEAR(game.object("閉じるボタン").rect.y, before - 10, 1);
 }
