@@ -20,6 +20,7 @@
 #include "platform/ui/particle_emitter.h"
 #include "stages/quiz/quiz.h"
 #include "stages/st1/st1.h"
+#include "stages/st2/st2.h"
 
 namespace app {
 
@@ -63,6 +64,7 @@ platform::ComponentTable components() {
 
       // stages
       {"st1", makeComponent<stages::st1>},
+      {"st2", makeComponent<st2>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {
     table["st" + std::to_string(row.stage)] = [row] { return std::make_unique<stages::Quiz>(row); };
