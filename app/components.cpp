@@ -21,6 +21,7 @@
 #include "stages/quiz/quiz.h"
 #include "stages/st1/st1.h"
 #include "stages/st2/st2.h"
+#include "stages/st3/st3.h"
 
 namespace app {
 
@@ -65,6 +66,7 @@ platform::ComponentTable components() {
       // stages
       {"st1", makeComponent<stages::st1>},
       {"st2", makeComponent<st2>},
+      {"st3", makeComponent<st3>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {
     table["st" + std::to_string(row.stage)] = [row] { return std::make_unique<stages::Quiz>(row); };
