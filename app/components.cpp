@@ -65,7 +65,7 @@ platform::ComponentTable components() {
 
       // stages
       {"st1", makeComponent<stages::st1>},
-      {"st2", makeComponent<st2>},
+      {"st2", makeComponent<stages::st2>},
       {"st3", makeComponent<st3>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {

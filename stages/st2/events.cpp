@@ -1,6 +1,6 @@
 #include "stages/st2/st2.h"
 
-using namespace stages;
+namespace stages {
 
 void st2::bindEvents() {
   bind("透明_ex_01_room_candle", &st2::onTap透明_ex_01_room_candle);
@@ -111,3 +111,5 @@ Routine st2::onTap透明_exp_clear() {
   sound("clear");
   基礎->オールクリア表示();
 }
+
+}  // namespace stages

@@ -1,6 +1,6 @@
 #include "stages/st2/st2.h"
 
-using namespace stages;
+namespace stages {
 
 namespace {
 
@@ -55,3 +55,5 @@ void st2::bindCombination(const Name& first, const Name& second, const Name& ste
   bind("透明_" + itemId(first), [=] { combineWith(second); });
   bind("透明_" + itemId(second), [=] { combineWith(first); });
 }
+
+}  // namespace stages

@@ -1,6 +1,6 @@
 #include "stages/st2/st2.h"
 
-using namespace stages;
+namespace stages {
 
 namespace {
 
@@ -69,3 +69,5 @@ void st2::bindLocks() {
                     .keysStayOnWhenRight = true,
                     .reveal = opens("ex_03_a_box")});
 }
+
+}  // namespace stages

@@ -1,5 +1,7 @@
 #include "stages/st2/st2.h"
 
+namespace stages {
+
 void st2::画面描画() {
   music("bgm");
   restoreMainHouse();
@@ -143,3 +145,5 @@ void st2::restoreFireBottle() {
     add("bin_oil_fire");
   }
 }
+
+}  // namespace stages

@@ -1,5 +1,7 @@
 #include "stages/st2/st2.h"
 
+namespace stages {
+
 void st2::bindRooms() {
   bindMoves({
       {"移動_ex_01_go", "ex_02"},    {"移動_ex_02_back", "ex_01"}, {"移動_ex_02_go", "ex_03"},
@@ -26,3 +28,5 @@ void st2::bindRooms() {
       {"透明_ex_06a_05", "up_ex_06_a_tage"},      {"透明_lock_input_24", "lock_input_24"},
   });
 }
+
+}  // namespace stages

@@ -1,5 +1,7 @@
 #include "stages/st2/st2.h"
 
+namespace stages {
+
 void st2::setup() {
   room("ex_01");
   hint("3001");
@@ -14,3 +16,5 @@ void st2::setup() {
   bindEvents();
   画面描画();
 }
+
+}  // namespace stages

@@ -4,25 +4,24 @@
 
 #include "stages/stage.h"
 
+namespace stages {
+
 // The haunted mansion: five encounters with zombies, each of which yields to one weapon only.
-class st2 : public stages::Stage {
+class st2 : public Stage {
  public:
   st2() : Stage(2, "02up_ex") {}
 
  private:
-  using Name = stages::Name;
-  using Routine = stages::Routine;
-
   struct Zombie {
     Name spot, closeUp;
     Name weapon;
     Name flag;  // May be empty.
-    stages::Sequel fight;
-    stages::Action aftermath;
-    std::map<Name, stages::Beats> wrongWeapons;  // Those with an animation of their own.
-    stages::Beats attack;
+    Sequel fight;
+    Action aftermath;
+    std::map<Name, Beats> wrongWeapons;  // Those with an animation of their own.
+    Beats attack;
     Name gameOverSpot;
-    stages::Checkpoint checkpoint;
+    Checkpoint checkpoint;
   };
 
   void setup() override;
@@ -62,3 +61,5 @@ class st2 : public stages::Stage {
   Routine liftLid(Name spot, Name box, Name step);
   Routine onTap透明_exp_clear();
 };
+
+}  // namespace stages

@@ -1,6 +1,6 @@
 #include "stages/st2/st2.h"
 
-using namespace stages;
+namespace stages {
 
 namespace {
 
@@ -178,3 +178,5 @@ Routine st2::onTap透明_ex_02_棚() {
   co_await frames(0.5, "02_z_er_ani01", "02_z_er_ani02");
   gameOver("透明_ゲームオーバー_1", kFromTheStart);
 }
+
+}  // namespace stages
