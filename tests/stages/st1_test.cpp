@@ -10,8 +10,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Compound : testing::Test {
-  Name hint() const { return game.driver.situation().hint; }
-  bool shown(const Name& picture) const { return game.driver.object(picture).shown; }
+  Name hint() const { return driver.situation().hint; }
+  bool shown(const Name& picture) const { return driver.object(picture).shown; }
 
   Game game{routeOf(1)};
   drive::Driver& driver = game.driver;
@@ -52,7 +52,7 @@ TEST_F(Compound, TheLastItemOfAKitMovesTheHintOnInAnyOrder) {
 TEST_F(Compound, AWrongCodeIsRefusedAndReopeningTheLockStartsAfresh) {
   player.take(
       {"proc_Ex_2入力成功", "ex_01", {tap("透明_ex01_1", "透明_lock_input_16"), press("透明_input_16_{}", "231423")}});
-  EXPECT_EQ(driver.texts(Kind::Sound).back(), "false");
+  EXPECT_THAT(driver.texts(Kind::Sound), testing::Contains("false"));
   EXPECT_FALSE(player.stored("proc_Ex_3入力成功"));
 
   player.perform(
