@@ -92,6 +92,9 @@ class Engine {
   Object& createObject(std::string name, Object* parent = nullptr);
   // Builds the objects that `node` describes, then runs their creation callbacks.
   Object& instantiate(const NodeData& node, Object* parent = nullptr);
+  // A new root like `original` and what lies below it: layout and controls as they are now, without listeners, and the
+  // components of the scene data made afresh.
+  Object& clone(const Object& original);
   // The oldest active object of that name.
   Object* find(const std::string& name) const;
   template <class T>
@@ -128,6 +131,8 @@ class Engine {
   Object& newScene(std::string name);
   Object& mainScene();
   Object& build(const NodeData& node, Object& parent, const Rect& parentRect, bool on, std::vector<Component*>& made);
+  Object& copy(const Object& original, Object& parent, std::vector<Component*>& made);
+  void attachNamed(Object& object, std::vector<std::string> names, Fields fields, std::vector<Component*>& made);
 
   Services services_;
   std::mt19937 random_;

@@ -118,6 +118,9 @@ class Object final : public Tracked {
   std::string name_;
   bool active_ = true;
   RectLayout layout_;
+  // What the scene data gave the object, for its clones.
+  std::vector<std::string> componentNames_;
+  Fields fields_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<Object>> children_;
 };

@@ -130,18 +130,24 @@ Object& Engine::build(const NodeData& node, Object& parent, const Rect& parentRe
     fields.emplace(kStartsHidden, "true");
     if (couldTakeTaps(node)) fields.emplace(kStartsUntappable, "true");
   }
-  for (const std::string& name : node.components) {
-    const auto factory = services_.components.find(name);
-    if (factory == services_.components.end()) {
-      log::error(node.name + ": there is no component named " + name);
-      continue;
-    }
-    made.push_back(&object.attach(factory->second()));
-    guarded(object, [&] { made.back()->configure(fields); });
-  }
+  attachNamed(object, node.components, std::move(fields), made);
 
   for (const NodeData& child : node.children) build(child, object, node.rect, on, made);
   return object;
+}
+
+void Engine::attachNamed(Object& object, std::vector<std::string> names, Fields fields, std::vector<Component*>& made) {
+  object.componentNames_ = std::move(names);
+  object.fields_ = std::move(fields);
+  for (const std::string& name : object.componentNames_) {
+    const auto factory = services_.components.find(name);
+    if (factory == services_.components.end()) {
+      log::error(object.name() + ": there is no component named " + name);
+      continue;
+    }
+    made.push_back(&object.attach(factory->second()));
+    guarded(object, [&] { made.back()->configure(object.fields_); });
+  }
 }
 
 }  // namespace platform
