@@ -1,0 +1,60 @@
+#include "platform/audio/mixer_audio.h"
+
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/bench.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Mixer : public testing::Test {
+ protected:
+  Mixer() {
+    const std::string tone = (std::ostringstream() << std::ifstream(VELTRAN_FIXTURES "/tone.ogg").rdbuf()).str();
+    bench.shelf.files = {{"sounds/tune.ogg", tone}, {"sounds/beep.ogg", tone}, {"sounds/noise.ogg", "no sound at all"}};
+  }
+
+  void open(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    audio.open();
+  }
+
+  support::Bench bench;
+  platform::MixerAudio audio{bench.shelf};
+};
+
+TEST_F(Mixer, MusicAskedForBeforeOpeningLoopsWhileEffectsEnd) {
+  audio.playMusic("tune");
+  open("dummy");
+  for (int i = 0; i < 30; ++i) audio.playEffect("beep");
+  while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  audio.stopMusic("another");
+  EXPECT_TRUE(Mix_PlayingMusic());
+  audio.stopMusic("tune");
+  EXPECT_FALSE(Mix_PlayingMusic());
+
+  audio.playEffect("noise");
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("noise")));
+}
+
+TEST_F(Mixer, WithoutADeviceThereIsOneWarningAndSilence) {
+  open("none");
+  audio.playMusic("tune");
+  audio.playEffect("beep");
+  audio.setPaused(true);
+  audio.stopEffect("beep");
+  audio.stopMusic("tune");
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("no audio device")));
+}
+
+}  // namespace
