@@ -1,5 +1,7 @@
 #include "app/play.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "app/assembly.h"
@@ -23,8 +25,17 @@ struct Options {
   bool verbose = false;
 };
 
+// Each picture is unpacked into a buffer of megabytes. Getting that anew from the system takes longer than the
+// unpacking.
+void reuseLargeBuffers() {
+  constexpr int kBytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kBytes);
+  mallopt(M_TRIM_THRESHOLD, kBytes);
+}
+
 void run(const Options& options, const platform::ComponentTable& components,
          const std::vector<std::string>& extraPacks) {
+  reuseLargeBuffers();
   const platform::log::Sink sink(platform::log::console(kProgram, options.verbose));
   const auto settings = buildSettings(options.server);
   const auto pack = openPack(extraPacks);

@@ -29,18 +29,13 @@ SDL_Rect rounded(const Rect& rect) {
   return {whole(rect.x), whole(rect.y), whole(rect.x + rect.w) - whole(rect.x), whole(rect.y + rect.h) - whole(rect.y)};
 }
 
-// Windows and textures share this layout, for which SDL has its fast copies.
-constexpr Uint32 kNativeFormat = SDL_PIXELFORMAT_ARGB8888;
-
-Owned<SDL_Texture, SDL_DestroyTexture> upload(SDL_Renderer& target, const Pixels& pixels) {
+Owned<SDL_Texture, SDL_DestroyTexture> upload(SDL_Renderer& target, Pixels pixels) {
+  // Windows have blue first, and SDL's fast copies need the same order on both sides.
+  for (std::size_t at = 0; at < pixels.rgba.size(); at += 4) std::swap(pixels.rgba[at], pixels.rgba[at + 2]);
   Owned<SDL_Texture, SDL_DestroyTexture> texture(
-      SDL_CreateTexture(&target, kNativeFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+      SDL_CreateTexture(&target, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
   if (!texture) throw Fault(SDL_GetError());
-  const int pitch = 4 * pixels.width;
-  std::vector<std::uint8_t> native(pixels.rgba.size());
-  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch, kNativeFormat,
-                    native.data(), pitch);
-  SDL_UpdateTexture(texture.get(), nullptr, native.data(), pitch);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), 4 * pixels.width);
   return texture;
 }
 
@@ -118,10 +113,10 @@ const Renderer::Cached& Renderer::cached(const Look& look) {
   } else {
     Cached& entry = cache_.emplace_front(Cached{.look = look});
     try {
-      const Pixels pixels = paint(look);
-      if (!pixels.rgba.empty()) entry.texture = upload(target_, pixels);
+      Pixels pixels = paint(look);
       entry.width = pixels.width;
       entry.height = pixels.height;
+      if (!pixels.rgba.empty()) entry.texture = upload(target_, std::move(pixels));
     } catch (const std::exception& failure) {
       log::error(std::string("cannot draw: ") + failure.what());
     }

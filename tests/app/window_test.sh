@@ -27,6 +27,10 @@ quit() {
   logged 0 'error:' || fail "the game logged an error"
 }
 
+# SDL leaves the D-Bus library running when it quits, which the leak checker would report.
+echo leak:libdbus-1.so >"$scratch/leaks"
+export LSAN_OPTIONS=suppressions=$scratch/leaks
+
 Xvfb -displayfd 3 -screen 0 1000x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 eventually test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
