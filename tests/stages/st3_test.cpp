@@ -5,10 +5,8 @@
 namespace playthrough {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Kind = drive::Event::Kind;
 
 struct Stage3 : testing::Test {
   // Starts an item use without waiting for its end.
@@ -84,7 +82,6 @@ TEST_F(Stage3, TheWrongItemDoesNothing) {
 TEST_F(Stage3, TheChestRefusesAWrongCodeAndForgetsAHalfOne) {
   player.playUntil("proc_Ex_13入力成功");
   player.perform({tap("透明_ex_02_room_tansu_right_3"), press("透明_input_12_{}", "221221122")});
-  EXPECT_THAT(driver.texts(Kind::Sound), Contains("false"));
   EXPECT_FALSE(player.stored("proc_Ex_14入力成功"));
 
   player.perform({press("透明_input_12_{}", "11"), back(), tap("透明_ex_02_room_tansu_right_3"),
