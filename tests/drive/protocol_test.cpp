@@ -1,11 +1,11 @@
 #include "tools/drive/protocol.h"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/owned.h"
+#include "platform/draw/png.h"
+#include "platform/system/file.h"
 #include "platform/system/folders.h"
 #include "tests/support/probe.h"
 
@@ -108,10 +108,10 @@ TEST_F(Protocol, StateAndPreferencesSurviveARelaunchAndShowInAShot) {
   const platform::TemporaryFolder folder;
   const std::string file = folder.path() + "/a shot.png";
   ask("shot " + file);
-  const platform::Owned<SDL_Surface, SDL_FreeSurface> shot(IMG_Load(file.c_str()));
+  const auto shot = platform::pngDecode(platform::File::open(file).readAll());
   ASSERT_TRUE(shot);
-  ASSERT_EQ(std::pair(shot->w, shot->h), std::pair(640, 1136));
-  const auto* lamp = static_cast<const Uint8*>(shot->pixels) + 250 * shot->pitch + 320 * shot->format->BytesPerPixel;
+  ASSERT_EQ(std::pair(shot->width, shot->height), std::pair(640, 1136));
+  const auto lamp = shot->rgba.begin() + 4 * (250 * 640 + 320);
   EXPECT_THAT(std::vector(lamp, lamp + 3), testing::ElementsAre(255, 255, 0));
 }
 

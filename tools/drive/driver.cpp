@@ -1,7 +1,5 @@
 #include "tools/drive/driver.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "app/assembly.h"
@@ -10,9 +8,10 @@
 #include "framework/many_item_box.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/rijndael.h"
-#include "platform/core/owned.h"
+#include "platform/draw/png.h"
 #include "platform/draw/renderer.h"
 #include "platform/prefs/sqlite_preferences.h"
+#include "platform/system/file.h"
 #include "platform/web/drain.h"
 #include "tools/drive/inspect.h"
 #include "tools/drive/stand_ins.h"
@@ -143,12 +142,7 @@ void Driver::resume() { engine().setPaused(false); }
 
 platform::Pixels Driver::screen() { return platform::renderScreen(); }
 
-void Driver::shot(const std::string& pngFile) {
-  platform::Pixels pixels = screen();
-  const platform::Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.rgba.data(), pixels.width, pixels.height, 32, 4 * pixels.width, SDL_PIXELFORMAT_RGBA32));
-  if (IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) throw Failure("cannot write " + pngFile);
-}
+void Driver::shot(const std::string& pngFile) { platform::File::create(pngFile).write(platform::pngEncode(screen())); }
 
 std::uint64_t Driver::frame() const { return rig_->journal.frame; }
 
