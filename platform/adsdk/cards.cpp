@@ -6,7 +6,8 @@
 namespace platform::adsdk {
 namespace {
 
-constexpr int kCanvasOrder = 60;
+// A full-screen card covers the banners as well, whichever was made first.
+constexpr int kBannerOrder = 60, kFullScreenOrder = 61;
 constexpr int kFilmSeconds = 3, kFilmFramesPerSecond = 6, kFilmFrames = kFilmSeconds * kFilmFramesPerSecond;
 
 // These boxes match the pictures of the environment scene.
@@ -24,8 +25,8 @@ NodeData button(const char* name, const Rect& rect, const std::string& pictureNa
   return {.name = name, .rect = rect, .tapArea = true, .button = true, .picture = picture(pictureName)};
 }
 
-Object& open(Object& owner, std::vector<NodeData> parts) {
-  return engine().instantiate({.canvasOrder = kCanvasOrder, .children = std::move(parts)}, &owner);
+Object& open(Object& owner, int order, std::vector<NodeData> parts) {
+  return engine().instantiate({.canvasOrder = order, .children = std::move(parts)}, &owner);
 }
 
 void listenTo(const Object& card, const char* name, Button::Listener listener) {
@@ -36,14 +37,15 @@ void listenTo(const Object& card, const char* name, Button::Listener listener) {
 
 Object& openBannerCard(Object& owner, const Rect& rect, std::function<void()> onClick) {
   const bool strip = rect.w > 2 * rect.h;
-  Object& card = open(owner, {button(kBannerButton, rect, strip ? "strip" : "rectangle")});
+  Object& card = open(owner, kBannerOrder, {button(kBannerButton, rect, strip ? "strip" : "rectangle")});
   listenTo(card, kBannerButton, std::move(onClick));
   return card;
 }
 
 Object& openInterstitialCard(Object& owner, std::function<void()> onClick, std::function<void()> onClose) {
   Object& card =
-      open(owner, {backdrop("shade"), button(kPosterButton, kPoster, "poster"), button(kCloseButton, kClose, "close")});
+      open(owner, kFullScreenOrder,
+           {backdrop("shade"), button(kPosterButton, kPoster, "poster"), button(kCloseButton, kClose, "close")});
   listenTo(card, kPosterButton, std::move(onClick));
   listenTo(card, kCloseButton, [&card, onClose = std::move(onClose)] {
     card.destroy();
@@ -54,9 +56,10 @@ Object& openInterstitialCard(Object& owner, std::function<void()> onClick, std::
 
 VideoCard::VideoCard(Object& owner) {
   const LabelData digit{.style = {52, Align::Middle, Align::Middle}, .color = kCream};
-  card_ = &open(owner, {backdrop("theatre"),
-                        {.name = kFilmName, .rect = kFilm, .image = true},
-                        {.name = kCountdownName, .rect = kCountdown, .label = digit}});
+  card_ = &open(owner, kFullScreenOrder,
+                {backdrop("theatre"),
+                 {.name = kFilmName, .rect = kFilm, .image = true},
+                 {.name = kCountdownName, .rect = kCountdown, .label = digit}});
   showFrame(0);
 }
 
