@@ -163,7 +163,6 @@ void Player::checkLog() {
   for (; eventsRead_ < events.size(); ++eventsRead_) {
     const auto& [frame, kind, text] = events[eventsRead_];
     const bool trouble = kind == drive::Event::Kind::Error || kind == drive::Event::Kind::Warning;
-    if (text.starts_with("there is no sound named")) continue;  // TODO: drop once the sounds are in.
     if (trouble || text.starts_with("存在しないGameView")) throw Failure("the log says: " + text);
   }
 }
