@@ -121,6 +121,8 @@ class Stage : public platform::Component {
   void pickUp(const PickUp& row);
   Routine reveal(Reveal row);
   Routine spring(Trap row);
+  // Wraps a step that the stage starts by itself; those of timed handlers are counted already.
+  Routine counted(Routine step);
 
  private:
   struct KeyedLock {
@@ -140,6 +142,7 @@ class Stage : public platform::Component {
   void bindPlain(const Name& spot, Action handler);
   void bindTimed(const Name& spot, Sequel handler);
   void begin(First first);
+  void keepItemsShutDuringAnimations();
 
   static void turn(const Dial& dial);
   Routine checkDials(DialLock row);
@@ -150,6 +153,8 @@ class Stage : public platform::Component {
   int number_;
   std::string itemFolder_;
   Names bound_;
+  // Each timed step under way holds a copy.
+  std::shared_ptr<void> stepsUnderWay_ = std::make_shared<char>();
   std::map<Name, Condition> closeUpOpeners_;
   // Routines point into these, so their elements must not move.
   std::list<KeyedLock> keyedLocks_;

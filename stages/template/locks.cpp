@@ -88,7 +88,7 @@ Routine Stage::pressKey(KeyedLock* lock, int key) {
 
   hide(pressed.highlight);
   if (lock->code.completedBy(press)) {
-    start(checkCode(lock));
+    start(counted(checkCode(lock)));
     if (lock->row.lastKeyStaysOff) co_return;
   }
   on(pressed.spots.front());
@@ -140,10 +140,10 @@ Routine Stage::takeWay(ForkedLock* lock, int key) {
   if (lock->code.completedBy(press)) {
     if (lock->code.right()) {
       sound("true");
-      start(row.whenRight());
+      start(counted(row.whenRight()));
     } else {
       lock->code.reset();
-      start(row.whenWrong());
+      start(counted(row.whenWrong()));
     }
     if (row.keysStayOffAtTheEnd) co_return;
   }

@@ -9,7 +9,23 @@ namespace stages {
 
 void Stage::onCreate() {
   基礎 = &object().add<gamebase>();
-  基礎->set設定終了([this] { setup(); });
+  基礎->set設定終了([this] {
+    keepItemsShutDuringAnimations();
+    setup();
+  });
+}
+
+// A step that has taken the close button away ends by closing the top close-up. Were that an item's, opened meanwhile,
+// the step's own would stay up with no way out.
+void Stage::keepItemsShutDuringAnimations() {
+  基礎->itembox->onShowCall([this, showItem = 基礎->itembox->onShowCallKicker](const std::string& id) {
+    if (stepsUnderWay_.use_count() == 1 || shown("閉じるボタン")) showItem(id);
+  });
+}
+
+Routine Stage::counted(Routine step) {
+  const auto underWay = stepsUnderWay_;
+  co_await step;
 }
 
 bool Stage::onlyOpensCloseUp(const Name& spot) const {
@@ -101,7 +117,8 @@ void Stage::bindPlain(const Name& spot, Action handler) {
 
 void Stage::bindTimed(const Name& spot, Sequel handler) {
   bound_.push_back(spot);
-  SceneObject::Get(spot).onClickCoroutine([handler = std::move(handler)](SceneObject&) { return handler(); });
+  SceneObject::Get(spot).onClickCoroutine(
+      [this, handler = std::move(handler)](SceneObject&) { return counted(handler()); });
 }
 
 void Stage::bindHintButton() {

@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <mutex>
-#include <thread>
 
 #include "flow/hint.h"
 #include "flow/select.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/trial.h"
 
 namespace {
@@ -16,37 +15,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-// Hosts the documents that the build wrote, as any static web server would.
-class DocumentServer {
- public:
-  DocumentServer() {
-    server_.set_mount_point("/", platform::executableFolder() + "/server");
-    server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
-      const std::scoped_lock lock(mutex_);
-      requests_.insert(request.method + " " + request.target);
-      return httplib::Server::HandlerResponse::Unhandled;
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::jthread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~DocumentServer() { server_.stop(); }
-
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  std::set<std::string> requests() {
-    const std::scoped_lock lock(mutex_);
-    return requests_;
-  }
-
- private:
-  httplib::Server server_;
-  std::mutex mutex_;
-  std::set<std::string> requests_;
-  int port_;
-  std::jthread thread_;
-};
 
 void playFromLaunch(drive::Driver& game) {
   game.settle();
@@ -85,15 +53,22 @@ TEST(Launch, PlaysOnTheBundledStandIn) {
 }
 
 TEST(Launch, PlaysAgainstARealServer) {
-  DocumentServer server;
+  std::mutex mutex;
+  std::set<std::string> requests;
+  const support::LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+    const std::scoped_lock lock(mutex);
+    requests.insert(request.target);
+    response.body = support::hostedAnswer(request.path);
+  });
   drive::Driver game({.server = server.address()});
   playFromLaunch(game);
 
   const std::string app = "?os=android&version=100&aid=10047", id = std::get<std::string>(*game.pref("uuid"));
   EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
-  EXPECT_THAT(server.requests(), ElementsAre("GET /tavirello/c.php" + app, "GET /tavirello/h.php" + app,
-                                             "GET /tavirello/i.php" + app + "&u=" + id,
-                                             "GET /tavirello/stage.php" + app + "&u=" + id + "&last_clear_stage=1"));
+  const std::scoped_lock lock(mutex);
+  EXPECT_THAT(requests,
+              ElementsAre("/tavirello/c.php" + app, "/tavirello/h.php" + app, "/tavirello/i.php" + app + "&u=" + id,
+                          "/tavirello/stage.php" + app + "&u=" + id + "&last_clear_stage=1"));
 }
 
 TEST(Launch, StaysOnTheFirstSceneWithoutUsableSettings) {

@@ -10,33 +10,14 @@
 #include "platform/web/curl_web.h"
 #include "platform/web/drain.h"
 #include "tests/support/bench.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
 using namespace platform;
 using namespace std::chrono_literals;
+using support::Listening;
 using testing::HasSubstr;
-
-// Serves on a free loopback port while it lives.
-class Listening {
- public:
-  explicit Listening(httplib::Server& server)
-      : server_(server),
-        port_(server.bind_to_any_port("127.0.0.1")),
-        thread_([&server] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Listening() { server_.stop(); }
-
-  std::string url(const std::string& path, const std::string& scheme = "http") const {
-    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server& server_;
-  int port_;
-  std::jthread thread_;
-};
 
 void serve(httplib::Server& server, const std::string& path, int status, const std::string& body) {
   server.Get(path, [=](const auto&, httplib::Response& response) {

@@ -64,5 +64,17 @@ TEST_F(StageTemplate, OpeningTheLockAgainForgetsPressesThatAreStillPlayingOut) {
   EXPECT_THAT(soundsOfQuickly({"透明_pad_2", "透明_pad_3", "透明_pad_1"}), ElementsAre("true"));
 }
 
+TEST_F(StageTemplate, AnItemsCloseUpStaysShutWhileAStepHoldsTheCloseButton) {
+  support::tapThrough(game, {"透明_key", "閉じるボタン", "透明_lock", "透明_pad_2", "透明_pad_3"});
+  game.item("z_itm_key");
+  game.tap("透明_pad_1");
+  game.step(12);
+  game.item("z_itm_key");
+  EXPECT_EQ(game.situation().closeup, "lock_pad");
+  game.settle();
+  game.item("z_itm_key");
+  EXPECT_EQ(game.situation().closeup, "z_itm_key");
+}
+
 }  // namespace
 }  // namespace stages
