@@ -22,7 +22,7 @@ class Monkey {
     }
     const platform::Vec2 point = choosePoint();
     const platform::Object* button = platform::buttonAt(point);
-    if (button && button->name() == "HELPボタン" && !(mayLeave_ && dice_.oneIn(4))) return;
+    if (button && leadsAway(button->name()) && !(mayLeave_ && dice_.oneIn(10))) return;
     ++touches;
     if (button) trail += " " + std::to_string(game_.frame()) + ":" + button->name();
     game_.touch(point);
@@ -52,6 +52,11 @@ class Monkey {
   std::string trail;
 
  private:
+  static bool leadsAway(const Name& button) {
+    return std::ranges::any_of(names("HELP", "ホーム", "select", "Next"),
+                               [&](const Name& way) { return button.starts_with(way); });
+  }
+
   platform::Vec2 choosePoint() {
     auto buttons = platform::reachableButtons();
     // The empty cells would draw most touches.
