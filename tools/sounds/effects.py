@@ -74,7 +74,8 @@ def engine(seconds, firing, brightness):
     """An engine whose firing rate is a curve in hertz."""
     pistons = tone(seconds, firing, saw, vibrato=(11, 0.03))
     exhaust = noise(seconds).band(brightness, 0.8).pulsed(firing)
-    return mix((0, 1, pistons.below(brightness * 2)), (0, 0.8, pistons.band(brightness, 3)), (0, 0.6, exhaust)).rounded(1.8)
+    growl = pistons.band(brightness, 3)
+    return mix((0, 1, pistons.below(brightness * 2)), (0, 0.8, growl), (0, 0.6, exhaust)).rounded(1.8)
 
 
 # Everywhere
@@ -97,7 +98,8 @@ def push():
 
 @effect("get", 0.9)
 def get():
-    return mix((0, 1, play(Instrument.CELESTA, "c5 e5 g5 c6 e6+g6 - -", 0.06)), (0, 0.6, play(Instrument.HARP, "c4 g4 c5 e5 g5", 0.06)))
+    sparkle = play(Instrument.CELESTA, "c5 e5 g5 c6 e6+g6 - -", 0.06)
+    return mix((0, 1, sparkle), (0, 0.6, play(Instrument.HARP, "c4 g4 c5 e5 g5", 0.06)))
 
 
 @effect("true", 1.3)
@@ -136,7 +138,8 @@ def clear():
 
 @effect("unlock", 0.6)
 def unlock():
-    return mix((0, 0.5, click(1900)), (0.06, 0.4, click(1500)), (0.17, 1, click(760, 0.2)), (0.18, 0.3, ring(0.4, 2350, 3500))).in_room()
+    spring = ring(0.4, 2350, 3500)
+    return mix((0, 0.5, click(1900)), (0.06, 0.4, click(1500)), (0.17, 1, click(760, 0.2)), (0.18, 0.3, spring)).in_room()
 
 
 # The bathhouse
@@ -168,14 +171,16 @@ def mouse():
 @effect("ibiki", 2.1, trim=-1)
 def snore():
     palate = mix((0, 1, tone(0.95, [30, 38, 44, 36], saw)), (0, 0.5, noise(0.95).pulsed([30, 38, 44, 36])))
-    breath_in = voice(palate, [380, 560], [850, 1100]).shaped([0, 0.6, 0.9, 1, 0.9, 0]).rounded(2)
-    breath_out = mix((0, 1, tone(0.85, [1350, 1250, 1000, 720], vibrato=(7, 0.015))), (0, 0.7, noise(0.85).band(1500, 2)))
+    breath_in = voice(palate, [380, 560], [850, 1100]).shaped([0.1, 0.6, 0.9, 1, 0.9, 0]).rounded(2)
+    whistle = tone(0.85, [1350, 1250, 1000, 720], vibrato=(7, 0.015))
+    breath_out = mix((0, 1, whistle), (0, 0.7, noise(0.85).band(1500, 2)))
     return mix((0, 1, breath_in), (1.15, 0.3, breath_out.shaped([0, 1, 0.8, 0.5, 0])))
 
 
 @effect("kata", 1.1, trim=-1)
 def chattering_teeth():
-    return mix(*((0.062 * bite, 0.7 if bite % 2 else 1, click(1150 if bite % 2 else 900, 0.05)) for bite in range(15))).in_room()
+    chatter = mix((0, 1, click(900, 0.05)), (0.062, 0.7, click(1150, 0.05)))
+    return mix(*((0.124 * turn, 1, chatter) for turn in range(7))).in_room()
 
 
 @effect("fit", 0.4)
@@ -185,7 +190,8 @@ def fitting_in():
 
 @effect("pan", 0.45)
 def bursting_bubble():
-    return mix((0, 1, noise(0.12).band(1500, 0.8).struck()), (0, 0.8, tone(0.16, [450, 1100, 1300]).struck())).rounded(3).in_room()
+    plop = tone(0.16, [450, 1100, 1300]).struck()
+    return mix((0, 1, noise(0.12).band(1500, 0.8).struck()), (0, 0.8, plop)).rounded(3).in_room()
 
 
 @effect("clock_1", 1.5)
@@ -196,7 +202,8 @@ def clock_strike():
 @effect("duct_false", 1.3)
 def dead_end():
     groan = tone(0.75, [294, 277, 247, 196], saw, vibrato=(7, 0.025)).band([500, 1200, 600, 1000, 400], 2)
-    return mix((0, 1, ring(0.7, 190, 317, 523, 871, 1340).rounded(2)), (0.35, 0.7, groan.shaped([0, 1, 1, 0.9, 0.7, 0]))).in_room()
+    bonk = ring(0.7, 190, 317, 523, 871, 1340).rounded(2)
+    return mix((0, 1, bonk), (0.35, 0.7, groan.shaped([0, 1, 1, 0.9, 0.7, 0]))).in_room()
 
 
 # The compound
@@ -204,7 +211,7 @@ def dead_end():
 
 @effect("chainsaw", 2.9)
 def chainsaw():
-    motor = engine(2.9, [38, 45, 150, 175, 135, 128, 140, 126, 138, 130, 180, 90, 40], 1100)
+    motor = engine(2.9, [38, 45, 150, 175, 135, 128, 140, 126, 138, 130, 180, 90, 40], 1500).through("highpass -1 700")
     sawdust = noise(1.7).band(2600, 1.5).pulsed(17, 0.5).shaped([0, 1, 0.8, 1, 0.9, 0])
     return mix((0, 1, motor.shaped([0.5, 1, 1, 1, 1, 1, 1, 0.8, 0.2])), (0.75, 0.4, sawdust))
 
@@ -228,7 +235,8 @@ def gas_explosion():
 
 @effect("gas_more", 1.4, trim=-3)
 def leaking_gas():
-    return noise(1.4).band([2400, 3800, 3600, 3300], 1.3).below(6500).shaped(lambda time: min(1, time / 0.03) * (1 - time / 2))
+    hiss = noise(1.4).band([2400, 3800, 3600, 3300], 1.3).below(6500)
+    return hiss.shaped(lambda time: min(1, time / 0.03) * (1 - time / 2))
 
 
 @effect("switch_kachi", 0.3, trim=-1)
@@ -262,7 +270,8 @@ def fatal_shot():
 def flying_saucer():
     warble = tone(2.8, [420, 520, 500, 620, 950, 1700], vibrato=(8, 0.09)).shaped([0.2, 1, 1, 1, 0.7, 0])
     hum = tone(2.8, [110, 130, 125, 155, 240, 420], saw).below(600).pulsed([6, 16], 0.7).shaped([0.3, 1, 1, 0.6, 0])
-    return mix((0, 1, warble), (0, 0.6, hum), (1.5, 0.5, play(Instrument.CELESTA, "c5 d5 e5 f#5 g#5 a#5 c6 d6 e6", 0.09))).in_room()
+    stars = play(Instrument.CELESTA, "c5 d5 e5 f#5 g#5 a#5 c6 d6 e6", 0.09)
+    return mix((0, 1, warble), (0, 0.6, hum), (1.5, 0.5, stars)).in_room()
 
 
 # The zombies
@@ -291,7 +300,8 @@ def hammer_on_bones():
 @effect("tubowareru", 0.9)
 def breaking_pot():
     crack = noise(0.25).band(1700, 0.8).struck()
-    return mix((0, 1, crack), (0, 0.6, ring(0.2, 430, 690, 1130)), (0.02, 0.8, debris(0.6, 22, 900, 2700))).rounded(1.6).in_room()
+    shards = debris(0.6, 22, 900, 2700)
+    return mix((0, 1, crack), (0, 0.6, ring(0.2, 430, 690, 1130)), (0.02, 0.8, shards)).rounded(1.6).in_room()
 
 
 @effect("horse", 1.9)
@@ -314,7 +324,8 @@ def locked_handle():
 @effect("glass-crack", 1.2, trim=-1)
 def breaking_glass():
     crack = noise(0.4).band(3600, 0.9).struck()
-    return mix((0, 1, crack), (0, 0.5, click(1400)), (0.03, 0.8, debris(0.9, 36, 2200, 4600))).below(8000).rounded(1.5).in_room()
+    splinters = debris(0.9, 36, 2200, 4600)
+    return mix((0, 1, crack), (0, 0.5, click(1400)), (0.03, 0.8, splinters)).below(8000).rounded(1.5).in_room()
 
 
 @effect("car-engine", 2.4)
@@ -327,6 +338,7 @@ def starting_car():
 @effect("car-drift", 2)
 def drifting_car():
     pitch = [1250, 1500, 1420, 1540, 1380, 1100]
-    tyres = mix((0, 1, tone(1.3, pitch, vibrato=(31, 0.025))), (0, 1, noise(1.3).band([hertz * 1.4 for hertz in pitch], 12)))
+    scrape = noise(1.3).band([hertz * 1.4 for hertz in pitch], 12)
+    tyres = mix((0, 1, tone(1.3, pitch, vibrato=(31, 0.025))), (0, 1, scrape))
     motor = engine(2, [60, 115, 95, 105, 135, 150], 520).shaped([0.6, 1, 0.8, 0.9, 0.8, 0])
-    return mix((0, 1, motor), (0.15, 0.8, tyres.shaped([0, 1, 0.9, 1, 0.7, 0])))
+    return mix((0, 0.65, motor), (0.15, 1, tyres.shaped([0, 1, 0.9, 1, 0.7, 0])))

@@ -47,8 +47,8 @@ def check(name):
         return False
     clip = Clip.load(path_of(name))
     readings = measure.effect_readings(clip, EFFECTS[name]) if name in EFFECTS else measure.music_readings(clip)
-    faults = [f"BAD {quantity} ({least}..{most})" for quantity, value, least, most in readings if not least <= value <= most]
-    print(f"{name:19}", *(f"{quantity} {value:6.2f} " for quantity, value, _, _ in readings), *faults)
+    faults = [f"BAD {what} ({least}..{most})" for what, value, least, most in readings if not least <= value <= most]
+    print(f"{name:19}", *(f"{what} {value:6.2f} " for what, value, _, _ in readings), *faults)
     return not faults
 
 
@@ -64,7 +64,7 @@ def main():
         if not arguments.check:
             make(name)
         failures += not check(name)
-    return f"{failures} clips are out of bounds" if failures else 0
+    return f"clips out of bounds: {failures}" if failures else 0
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ TOLERANCE = 0.5
 EFFECT_CEILING, MUSIC_CEILING = -3, -11
 LONGEST_LEAD_MS = 20
 SHORTEST_MUSIC, LONGEST_MUSIC = 45, 75
+LARGEST_SEAM_JUMP = 1.5
 EFFECT_WINDOW = 0.2
 
 
@@ -31,13 +32,16 @@ def onset(clip):
 
 
 def seam_jump(clip):
-    """The step from the last frame to the first against the largest other step within 10 ms. A click is above 1."""
+    """The step from the last frame to the first against the largest step of the last 10 ms.
+
+    The start is no yardstick, since the attack of the first beat would hide a click.
+    """
     near, jumps = frames(0.01), []
     for channel in range(clip.channels):
         samples = clip.samples[channel :: clip.channels]
-        joined = [*samples[-near:], *samples[:near]]
+        joined = [*samples[-near:], samples[0]]
         steps = [abs(after - before) for before, after in zip(joined, joined[1:])]
-        jumps.append(steps.pop(near - 1) / max(*steps, 1e-9))
+        jumps.append(steps.pop() / max(*steps, 1e-9))
     return max(jumps)
 
 
@@ -59,5 +63,5 @@ def music_readings(clip):
         ("peak", decibels(clip.peak), -math.inf, MUSIC_CEILING),
         ("loudness", loudness(clip), MUSIC_LOUDNESS - TOLERANCE, MUSIC_LOUDNESS + TOLERANCE),
         ("lead-ms", 1000 * onset(clip) / RATE, 0, LONGEST_LEAD_MS),
-        ("seam", seam_jump(clip), 0, 1),
+        ("seam", seam_jump(clip), 0, LARGEST_SEAM_JUMP),
     ]

@@ -36,15 +36,15 @@ def bathhouse():
     stroll = "kick . shaker shaker kick . shaker . |" * 7 + "kick . shaker shaker tick tick tock . |"
     tiptoe = "kick . tock . kick . tock tick |" * 8
     parts = [
-        Part(Instrument.CLARINET, a + REST + REST + a2, 84, pan=-8),
-        Part(Instrument.ACCORDION, REST + a2 + REST + REST, 92, pan=8),
-        Part(Instrument.MARIMBA, REST + REST + b + REST, 100, pan=12),
-        Part(Instrument.BASSOON, REST + REST + b + REST, 66, pan=-16, transpose=-24),
-        Part(Instrument.VIBRAPHONE, REST * 3 + a2, 62, pan=24, transpose=12),
+        Part(Instrument.CLARINET, a + REST + REST + a2, 70, pan=-8),
+        Part(Instrument.ACCORDION, REST + a2 + REST + REST, 102, pan=8),
+        Part(Instrument.MARIMBA, REST + REST + b + REST, 96, pan=12),
+        Part(Instrument.BASSOON, REST + REST + b + REST, 62, pan=-16, transpose=-24),
+        Part(Instrument.VIBRAPHONE, REST * 3 + a2, 104, pan=24, transpose=12),
         Part(Instrument.STRINGS, REST + counter + REST + counter, 56, pan=-28),
-        Part(Instrument.NYLON_GUITAR, accompany(chords, ". . C . . . C C", "g3"), 60, pan=28),
-        Part(Instrument.UPRIGHT_BASS, accompany(chords, "R - - . F - - .", "f1"), 88),
-        Part(Instrument.DRUMS, stroll * 2 + tiptoe + stroll, 54),
+        Part(Instrument.NYLON_GUITAR, accompany(chords, ". . C . . . C C", "g3"), 58, pan=28),
+        Part(Instrument.UPRIGHT_BASS, accompany(chords, "R - - . F - - .", "a1"), 88),
+        Part(Instrument.DRUMS, stroll * 2 + tiptoe + stroll, 76),
     ]
     return loop(parts, tempo=112, swing=0.3)
 
@@ -58,19 +58,22 @@ def puzzling():
         d5 - - e5 f5 - a5 - | g5 - d5 e5 g5 - b5 - | c6 - g5 - e5 - d5 c5 | b4 - e5 - g#5 - - . |"""
     a_chords, a2_chords, b_chords = "Am Am Dm Am F G Dm E7 ", "Am Am Dm Am F Dm E7 Am ", "F G C Am Dm G C E7 "
     chords = a_chords + a2_chords + b_chords + a2_chords
-    plucks = accompany(a_chords + a2_chords, ". . C . . C . .", "g3") + REST + accompany(a2_chords, ". . C . . C . .", "g3")
+    pluck = ". . C . . C . ."
+    plucks = accompany(a_chords + a2_chords, pluck, "g3") + REST + accompany(a2_chords, pluck, "g3")
+    ripples = accompany(b_chords, "low mid top mid low mid top mid", "g3")
+    held = accompany(a2_chords + b_chords + a2_chords, "C - - - - - - -", "e3")
     ticking = "kick . tick . . kick tock . |" * 7 + "kick . tick . tock tock tick . |"
     flowing = "kick . shaker shaker conga . shaker . |" * 8
     parts = [
-        Part(Instrument.KOTO, a + REST + REST + a2, 92, pan=-10),
-        Part(Instrument.MARIMBA, REST + a2 + REST + REST, 104, pan=10),
-        Part(Instrument.FLUTE, REST + REST + b + REST, 78),
-        Part(Instrument.CLARINET, REST * 3 + a2, 62, pan=20, transpose=-12),
-        Part(Instrument.PIZZICATO, plucks, 62, pan=28),
-        Part(Instrument.HARP, REST * 2 + accompany(b_chords, "low mid top mid low mid top mid", "g3") + REST, 72, pan=28),
-        Part(Instrument.STRINGS, REST + accompany(a2_chords + b_chords + a2_chords, "C - - - - - - -", "e3"), 42, pan=-28),
-        Part(Instrument.UPRIGHT_BASS, accompany(chords, "R - . R F - . .", "f1"), 88),
-        Part(Instrument.DRUMS, ticking * 2 + flowing + ticking, 54),
+        Part(Instrument.KOTO, a + REST + REST + a2, 116, pan=-10),
+        Part(Instrument.MARIMBA, REST + a2 + REST + REST, 94, pan=10),
+        Part(Instrument.FLUTE, REST + REST + b + REST, 72),
+        Part(Instrument.CLARINET, REST * 3 + a2, 56, pan=20, transpose=-12),
+        Part(Instrument.PIZZICATO, plucks, 60, pan=28),
+        Part(Instrument.HARP, REST * 2 + ripples + REST, 56, pan=28),
+        Part(Instrument.STRINGS, REST + held, 42, pan=-28),
+        Part(Instrument.UPRIGHT_BASS, accompany(chords, "R - . R F - . .", "a1"), 88),
+        Part(Instrument.DRUMS, ticking * 2 + flowing + ticking, 78),
     ]
     return loop(parts, tempo=108)
 
@@ -86,18 +89,19 @@ def sneaking():
     b_chords = "Cm7 F7 Bb Eb Cm Gm A7 D7 "
     chords = a_chords + a2_chords + b_chords + a2_chords
     creep, walk = "R - . R T - F .", "R - T - F - T -"
-    bass = accompany(a_chords + a2_chords, creep, "f1") + accompany(b_chords, walk, "f1") + accompany(a2_chords, creep, "f1")
+    sections = (a_chords + a2_chords, creep), (b_chords, walk), (a2_chords, creep)
+    bass = "".join(accompany(section, figure, "a1") for section, figure in sections)
     hushed = "kick+hat . rim hat hat . rim hat |" * 7 + "kick+hat . rim . bongo bongo conga conga |"
     riding = "kick+ride . ride+pedal ride ride . ride+pedal ride |" * 8
     parts = [
-        Part(Instrument.VIBRAPHONE, a + REST + REST + a2, 96, pan=12),
-        Part(Instrument.MUTED_TRUMPET, REST + a2 + REST + REST, 84, pan=-12),
-        Part(Instrument.FLUTE, REST + REST + b + REST, 78),
-        Part(Instrument.CLARINET, REST * 3 + a2, 68, pan=-20, transpose=-12),
-        Part(Instrument.STRINGS, REST * 2 + accompany(b_chords, "C - - - - - - -", "g3") + REST, 44, pan=-28),
-        Part(Instrument.JAZZ_GUITAR, accompany(chords, "C - . C . . . .", "f3"), 58, pan=28),
-        Part(Instrument.UPRIGHT_BASS, bass, 90),
-        Part(Instrument.DRUMS, hushed * 2 + riding + hushed, 54),
+        Part(Instrument.VIBRAPHONE, a + REST + REST + a2, 120, pan=12),
+        Part(Instrument.MUTED_TRUMPET, REST + a2 + REST + REST, 86, pan=-12),
+        Part(Instrument.FLUTE, REST + REST + b + REST, 74),
+        Part(Instrument.CLARINET, REST * 3 + a2, 56, pan=-20, transpose=-12),
+        Part(Instrument.STRINGS, REST * 2 + accompany(b_chords, "C - - - - - - -", "g3") + REST, 40, pan=-28),
+        Part(Instrument.JAZZ_GUITAR, accompany(chords, "C - . C . . . .", "f3"), 74, pan=28),
+        Part(Instrument.UPRIGHT_BASS, bass, 82),
+        Part(Instrument.DRUMS, hushed * 2 + riding + hushed, 76),
     ]
     return loop(parts, tempo=126, swing=0.3)
 

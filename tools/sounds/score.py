@@ -148,7 +148,7 @@ def perform(parts, step_seconds, swing=0):
     with tempfile.TemporaryDirectory() as folder:
         midi, raw = Path(folder, "score.mid"), Path(folder, "score.raw")
         midi.write_bytes(_midi_file(events))
-        settings = ["-r", str(RATE), "-C", "0", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.5"]
+        settings = f"-r {RATE} -C 0 -o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.5".split()
         output = ["-T", "raw", "-O", "float", "-F", raw]
         subprocess.run(["fluidsynth", "-niq", *settings, *output, SOUND_FONT, midi], check=True)
         return Clip(array("f", raw.read_bytes()), channels=2)
