@@ -22,6 +22,7 @@
 #include "stages/st1/st1.h"
 #include "stages/st2/st2.h"
 #include "stages/st3/st3.h"
+#include "stages/st4/st4.h"
 
 namespace app {
 
@@ -67,6 +68,7 @@ platform::ComponentTable components() {
       {"st1", makeComponent<stages::st1>},
       {"st2", makeComponent<stages::st2>},
       {"st3", makeComponent<st3>},
+      {"st4", makeComponent<stages::st4>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {
     table["st" + std::to_string(row.stage)] = [row] { return std::make_unique<stages::Quiz>(row); };
