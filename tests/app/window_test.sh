@@ -1,19 +1,10 @@
 #!/usr/bin/env bash
 # Plays the scene "probe" in a real window: real clicks go in, and real pixels come out.
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/display.sh"
 
-eventually() {
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "never true: $*"
-    sleep 0.05
-  done
-}
-find_window() { window=$(xdotool search --onlyvisible --pid "$game"); }
 logged() { [[ $(grep -c "$2" "$scratch/stderr") == "$1" ]]; }
 colours() { import -silent -window "$window" -crop "$1" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
 colour_at() { [[ $(colours "1x1+$1+$2") == "#$3" ]]; }
-pointer() { xdotool mousemove --window "$window" "$@"; }
 
 start() {
   "$build/veltran-probe" --scene probe --verbose 2>"$scratch/stderr" &
@@ -27,13 +18,6 @@ quit() {
   logged 0 'error:' || fail "the game logged an error"
 }
 
-# SDL leaves the D-Bus library running when it quits, which the leak checker would report.
-echo leak:libdbus-1.so >"$scratch/leaks"
-export LSAN_OPTIONS=suppressions=$scratch/leaks
-
-Xvfb -displayfd 3 -screen 0 1000x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
-eventually test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display")
 # A stand-in for the browser, which notes what it was given.
 mkdir "$scratch/bin"
 printf '#!/bin/sh\necho "$#:$1" >"%s"\n' "$scratch/opened" >"$scratch/bin/xdg-open"

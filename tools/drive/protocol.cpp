@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string_view>
 
 namespace drive {
@@ -72,6 +73,8 @@ Json toJson(const ObjectInfo& object) {
 Json pref(Driver& driver, Arguments& arguments, bool integer) {
   using Value = platform::Preferences::Value;
   const std::string key = arguments.word();
+  // The game reads these as integers: the unlock of a hint level, and the save slot.
+  if (std::regex_match(key, std::regex(".*ヒント[123]|指定スロット"))) integer = true;
   if (const auto old = driver.pref(key); old && std::holds_alternative<int>(*old)) integer = true;
   if (!arguments.empty()) driver.setPref(key, integer ? Value(arguments.number<int>()) : Value(arguments.rest()));
   const auto value = driver.pref(key);
