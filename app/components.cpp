@@ -19,6 +19,7 @@
 #include "platform/audio/audio.h"
 #include "platform/ui/particle_emitter.h"
 #include "stages/quiz/quiz.h"
+#include "stages/st0/st0.h"
 #include "stages/st1/st1.h"
 #include "stages/st2/st2.h"
 #include "stages/st3/st3.h"
@@ -65,6 +66,7 @@ platform::ComponentTable components() {
       {"title2", makeComponent<title2>},
 
       // stages
+      {"st0", makeComponent<stages::st0>},
       {"st1", makeComponent<stages::st1>},
       {"st2", makeComponent<stages::st2>},
       {"st3", makeComponent<st3>},

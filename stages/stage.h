@@ -46,6 +46,8 @@ class Stage : public platform::Component {
 
   // Animation. Each picture is shown over the one before and followed by its wait.
   static Routine frames(double seconds, const auto&... each) { return play(beats(seconds, each...)); }
+  // The same, but each picture is hidden again after its wait.
+  static Routine flip(double seconds, const auto&... each) { return flipThrough(seconds, names(each...)); }
   static Routine play(Beats beats);
   static Beats beats(double seconds, const auto&... each) {
     Beats all;
@@ -138,6 +140,7 @@ class Stage : public platform::Component {
   static void setShown(const Names& objects, bool shown);
   static void setOn(const Names& objects, bool on);
   static bool allShown(const Names& objects);
+  static Routine flipThrough(double seconds, Names pictures);
   bool isSet(const Name& key) const;
   void bindPlain(const Name& spot, Action handler);
   void bindTimed(const Name& spot, Sequel handler);

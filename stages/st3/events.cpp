@@ -18,14 +18,6 @@ void st3::bindEvents() {
   bind("透明_ex_05_dog_s_ani04", &st3::onTap透明_ex_05_dog_s_ani04);
 }
 
-// Each picture is gone again before the next one appears.
-Routine st3::flip(double seconds, Names pictures) {
-  for (const Name& picture : pictures) {
-    co_await frames(seconds, picture);
-    hide(picture);
-  }
-}
-
 // The shuriken cuts the pot loose, and the garden's guard wanders off with it over his head.
 Routine st3::dropPot() {
   const Names heldBack = names("移動_ex_02_右", "透明_ex02_mon", "透明_ex02_左のつぼ");

@@ -51,5 +51,4 @@ class st3 : public stages::Stage {
   Routine dropPot();
   Routine dropVase();
   Routine feedHorse();
-  static Routine flip(double seconds, stages::Names pictures);
 };

@@ -54,6 +54,13 @@ Routine Stage::play(Beats beats) {
   }
 }
 
+Routine Stage::flipThrough(double seconds, Names pictures) {
+  for (const Name& picture : pictures) {
+    co_await frames(seconds, picture);
+    hide(picture);
+  }
+}
+
 void Stage::sound(const Name& name) { GameEnv::se再生(name); }
 void Stage::music(const Name& name) { GameEnv::bgm再生(name); }
 void Stage::stopMusic(const Name& name) { GameEnv::bgm停止(name); }
