@@ -4,12 +4,10 @@ namespace stages {
 
 void st0::bindBathEvents() {
   bind("透明_ba1_jiji", &st0::onTap透明_ba1_jiji);
-  bind("透明_ba4_door_lock", [this] {
-    return fitCheckButton("btn2", "proc_13入力成功", "ba4_door_lock", "透明_ba4_wall_1", "lock_geta");
-  });
-  bind("透明_ba4_uta_lock", [this] {
-    return fitCheckButton("cock", "proc_23入力成功", "ba4_uta_lock", "透明_ba4_uta_1", "lock_ondo");
-  });
+  bind("透明_ba4_door_lock",
+       [this] { return fitCheckButton("btn2", "proc_13入力成功", "ba4_door_lock", "透明_ba4_wall_1", "lock_geta"); });
+  bind("透明_ba4_uta_lock",
+       [this] { return fitCheckButton("cock", "proc_23入力成功", "ba4_uta_lock", "透明_ba4_uta_1", "lock_ondo"); });
   bind("透明_ba4_neko1_00", &st0::onTap透明_ba4_neko1_00);
   bind("透明_ba4_taru_lock", &st0::onTap透明_ba4_taru_lock);
   bind("透明_ba4_uta_3", &st0::onTap透明_ba4_uta_3);

@@ -158,8 +158,8 @@ void st0::closeForTheNight() {
   hide("obj_locker_01_neko2", "obj_locker_02_neko3", "obj_locker_02_neko3_milk", "obj_locker_02_neko1",
        "obj_bath_01_neko1", "obj_bath_01_neko2", "obj_bath_04_neko1_00", "obj_boiler_01_neko", "obj_view_01_nezu",
        "obj_lobby_02_jiji", "lb2_counter_jiji", "lb2_counter_close");
-  off("透明_locker_01_1", "透明_locker_02_4", "透明_locker_02_1_2", "透明_bath_01_3", "透明_bath_01_4", "透明_bath_04_1",
-      "透明_boiler_01_1", "透明_view_01_1", "透明_lb2_counter_3");
+  off("透明_locker_01_1", "透明_locker_02_4", "透明_locker_02_1_2", "透明_bath_01_3", "透明_bath_01_4",
+      "透明_bath_04_1", "透明_boiler_01_1", "透明_view_01_1", "透明_lb2_counter_3");
   show("lb1_door_noren", "obj_lobby_01_noren", "obj_bath_01_jiji", "obj_locker_01_jiji", "obj_lobby_02_open");
   on("透明_lb2_counter_4", "透明_bath_01_5", "ba1_pict_jiji", "透明_ba1_pict_00");
   advise("1027");

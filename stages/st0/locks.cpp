@@ -25,10 +25,12 @@ void st0::bindLocks() {
       dialLock("lock_oke", spelled("lock_oke_{:02}_{}", "121321232132321"), "proc_1入力成功",
                opens(1.5, "lc2_locker_l_close", "lc2_locker_l_mago")),
       dialLock("lock_towel", spelled("lock_towel_{:02}_{}", "2413"), "proc_4_2入力成功",
-               {.after = 1.5, .instead = [this] { return lobbyDoorOpens(); }}, names("透明_lc3_door_1", "透明_lc3_door_2")),
+               {.after = 1.5, .instead = [this] { return lobbyDoorOpens(); }},
+               names("透明_lc3_door_1", "透明_lc3_door_2")),
       dialLock("lock_taru", names("lock_taru_a3", "lock_taru_b1", "lock_taru_c2", "lock_taru_d5"), "proc_8入力成功",
                {.after = 1.5, .instead = [this] { return barrelPops(); }}, names("透明_ba4_taru_1", "透明_ba4_taru_2")),
-      dialLock("lock_geta", names("lock_geta_06_3", "lock_geta_07_4", "lock_geta_10_3", "lock_geta_11_4"), "proc_13_1入力成功",
+      dialLock("lock_geta", names("lock_geta_06_3", "lock_geta_07_4", "lock_geta_10_3", "lock_geta_11_4"),
+               "proc_13_1入力成功",
                {.hides = {"ba4_wall_close"}, .turnsOn = {"透明_ba4_wall_1_2"}, .then = [this] { advise("1010"); }}),
       dialLock("lock_scale", spelled("lock_scale_{:02}_{}", "1325"), "proc_20入力成功",
                opens(1.5, "bo2_box_close", "bo2_box_ono")),
@@ -78,7 +80,8 @@ void st0::bindLockDials() {
   // Several hot-spots tile each piece of the picture.
   std::vector<Dial> pieces = dials(8, "透明_lock_puzzle_{}", "lock_puzzle_{}_{:02}", 1, 8);
   const int tiles[] = {4, 4, 3, 4, 4, 4, 4, 5};
-  for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i].spots = numbered(pieces[i].spots.front() + "{}", 1, tiles[i]);
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    pieces[i].spots = numbered(pieces[i].spots.front() + "{}", 1, tiles[i]);
   bindDials(pieces);
 }
 

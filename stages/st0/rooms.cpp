@@ -8,22 +8,37 @@ namespace stages {
 
 void st0::bindRooms() {
   const Action intoBath = [this] { enterBath(); };
-  bindMoves({{"移動_locker_01_右", "bg_locker_02"}, {"移動_locker_01_左", "bg_locker_03"},
-             {"移動_locker_02_右", "bg_locker_03"}, {"移動_locker_02_左", "bg_locker_01"},
-             {"移動_locker_03_右", "bg_locker_01"}, {"移動_locker_03_左", "bg_locker_02"},
-             {"透明_locker_01_3", "bg_bath_01", intoBath}, {"透明_bath_03_0", "bg_locker_01"},
-             {"移動_bath_01_右", "bg_bath_02"}, {"移動_bath_01_左", "bg_bath_04"},
-             {"移動_bath_02_右", "bg_bath_03"}, {"移動_bath_02_左", "bg_bath_01", intoBath},
-             {"移動_bath_03_右", "bg_bath_04"}, {"移動_bath_03_左", "bg_bath_02"},
-             {"移動_bath_04_右", "bg_bath_01", intoBath}, {"移動_bath_04_左", "bg_bath_03"},
-             {"移動_lobby_01_右", "bg_lobby_02"}, {"移動_lobby_01_左", "bg_lobby_03"},
-             {"移動_lobby_02_右", "bg_lobby_03"}, {"移動_lobby_02_左", "bg_lobby_01"},
-             {"移動_lobby_03_右", "bg_lobby_01"}, {"移動_lobby_03_左", "bg_lobby_02"},
+  bindMoves({{"移動_locker_01_右", "bg_locker_02"},
+             {"移動_locker_01_左", "bg_locker_03"},
+             {"移動_locker_02_右", "bg_locker_03"},
+             {"移動_locker_02_左", "bg_locker_01"},
+             {"移動_locker_03_右", "bg_locker_01"},
+             {"移動_locker_03_左", "bg_locker_02"},
+             {"透明_locker_01_3", "bg_bath_01", intoBath},
+             {"透明_bath_03_0", "bg_locker_01"},
+             {"移動_bath_01_右", "bg_bath_02"},
+             {"移動_bath_01_左", "bg_bath_04"},
+             {"移動_bath_02_右", "bg_bath_03"},
+             {"移動_bath_02_左", "bg_bath_01", intoBath},
+             {"移動_bath_03_右", "bg_bath_04"},
+             {"移動_bath_03_左", "bg_bath_02"},
+             {"移動_bath_04_右", "bg_bath_01", intoBath},
+             {"移動_bath_04_左", "bg_bath_03"},
+             {"移動_lobby_01_右", "bg_lobby_02"},
+             {"移動_lobby_01_左", "bg_lobby_03"},
+             {"移動_lobby_02_右", "bg_lobby_03"},
+             {"移動_lobby_02_左", "bg_lobby_01"},
+             {"移動_lobby_03_右", "bg_lobby_01"},
+             {"移動_lobby_03_左", "bg_lobby_02"},
              {"移動_lobby_01_back", "bg_locker_03"}},
             First::CloseDialogue);
-  bindMoves({{"移動_boiler_01_tum", "bg_boiler_02"}, {"移動_boiler_02_tum", "bg_boiler_01"},
-             {"透明_boiler_02_4", "bg_bath_04"}, {"移動_view_01_右", "bg_view_02"}, {"移動_view_02_左", "bg_view_01"},
-             {"移動_view_01_back", "bg_boiler_02"}, {"移動_staff_back", "bg_view_02"}});
+  bindMoves({{"移動_boiler_01_tum", "bg_boiler_02"},
+             {"移動_boiler_02_tum", "bg_boiler_01"},
+             {"透明_boiler_02_4", "bg_bath_04"},
+             {"移動_view_01_右", "bg_view_02"},
+             {"移動_view_02_左", "bg_view_01"},
+             {"移動_view_01_back", "bg_boiler_02"},
+             {"移動_staff_back", "bg_view_02"}});
 }
 
 // These doors are passed from inside a close-up.
@@ -54,9 +69,10 @@ void st0::bindAreaMaps() {
     Name name;
     Names spots;
     int firstStage;
-  } areas[] = {{"locker", numbered("透明_locker_{:02}_map", 1, 3), 0}, {"bath", numbered("透明_bath_{:02}_map", 1, 4), 0},
-               {"lobby", numbered("透明_lobby_{:02}_map", 1, 3), 1}, {"boiler", numbered("透明_boiler_{:02}_map", 1, 2), 2},
-               {"view", numbered("透明_view_{:02}_map", 1, 2), 3}, {"staff", names("透明_staff_map"), 4}};
+  } areas[] = {
+      {"locker", numbered("透明_locker_{:02}_map", 1, 3), 0}, {"bath", numbered("透明_bath_{:02}_map", 1, 4), 0},
+      {"lobby", numbered("透明_lobby_{:02}_map", 1, 3), 1},   {"boiler", numbered("透明_boiler_{:02}_map", 1, 2), 2},
+      {"view", numbered("透明_view_{:02}_map", 1, 2), 3},     {"staff", names("透明_staff_map"), 4}};
   for (const auto& area : areas) {
     for (const Name& spot : area.spots) {
       opensCloseUpWhile(spot, [] { return true; });

@@ -115,6 +115,7 @@ TEST_P(EscapeStage, EverythingThatTheScriptNamesExists) {
   Game game(route);
   const platform::Resources& resources = game.driver.engine().resources();
   Name known = kyakuhonManager::_instance->ToString() + " 02_up 02up_ex 02up_2 02up_5 02up_6 オープニング終了 ステージ";
+  known += " ALLFORCATS hit 起動後インターステシャル";
   for (const drive::ObjectInfo& object : game.driver.objects()) known += " " + object.name;
 
   const std::regex hintName("[1-6]0\\d\\d"), flag(".*(入力成功|_err)|itm_.*"), digits("\\d+");
@@ -124,7 +125,7 @@ TEST_P(EscapeStage, EverythingThatTheScriptNamesExists) {
       if (hint::getヒント1(text) == hint::kFallback) unknown.push_back(text);
     } else if (known.find(text) == Name::npos && !std::regex_match(text, flag) && !std::regex_match(text, digits) &&
                !resources.file("sounds/" + text + ".ogg") && !game.driver.engine().fullSceneName(text) &&
-               !game.driver.engine().preferences().has(text) && text != "起動後インターステシャル") {
+               !game.driver.engine().preferences().has(text)) {
       unknown.push_back(text);
     }
   }

@@ -50,14 +50,16 @@ TEST_F(Stage0, TheOpeningStartsOverUntilItsLastPageIsTurned) {
 
 TEST_F(Stage0, TheHintFollowsEveryStepAndSurvivesARestart) {
   const std::map<Name, Name> changes{
-      {"オープニング終了", "1001/3"}, {"itm_mago", "1002/2"}, {"proc_3入力成功", "1003/2"}, {"proc_4_2入力成功", "1004/3"},
-      {"itm_knife", "1005/1"}, {"itm_toy", "1006/3"}, {"itm_key_locker", "1007/1"}, {"proc_9入力成功", "1008/2"},
-      {"itm_btn2", "1009/3"}, {"proc_13_1入力成功", "1010/2"}, {"itm_driver", "1011/2"}, {"proc_16入力成功", "1012/3"},
-      {"itm_ono", "1013/2"}, {"itm_coin2", "1014/2"}, {"proc_22_2入力成功", "1015/3"}, {"itm_btn3", "1016/3"},
-      {"itm_kyatatsu", "1017/3"}, {"proc_26_3入力成功", "1018/3"}, {"proc_27入力成功", "1019/3"}, {"itm_cheese", "1020/2"},
-      {"itm_cap2", "1021/3"}, {"itm_coin3", "1022/1"}, {"itm_magnet1", "1023/2"}, {"itm_scissors", "1024/1"},
-      {"itm_himo", "1025/2"}, {"itm_wind", "1026/1"}, {"proc_39入力成功", "1027/2"}, {"itm_penki", "1028/2"},
-      {"itm_key", "1029/2"}, {"proc_43入力成功", "1030/3"}};
+      {"オープニング終了", "1001/3"},  {"itm_mago", "1002/2"},       {"proc_3入力成功", "1003/2"},
+      {"proc_4_2入力成功", "1004/3"},  {"itm_knife", "1005/1"},      {"itm_toy", "1006/3"},
+      {"itm_key_locker", "1007/1"},    {"proc_9入力成功", "1008/2"}, {"itm_btn2", "1009/3"},
+      {"proc_13_1入力成功", "1010/2"}, {"itm_driver", "1011/2"},     {"proc_16入力成功", "1012/3"},
+      {"itm_ono", "1013/2"},           {"itm_coin2", "1014/2"},      {"proc_22_2入力成功", "1015/3"},
+      {"itm_btn3", "1016/3"},          {"itm_kyatatsu", "1017/3"},   {"proc_26_3入力成功", "1018/3"},
+      {"proc_27入力成功", "1019/3"},   {"itm_cheese", "1020/2"},     {"itm_cap2", "1021/3"},
+      {"itm_coin3", "1022/1"},         {"itm_magnet1", "1023/2"},    {"itm_scissors", "1024/1"},
+      {"itm_himo", "1025/2"},          {"itm_wind", "1026/1"},       {"proc_39入力成功", "1027/2"},
+      {"itm_penki", "1028/2"},         {"itm_key", "1029/2"},        {"proc_43入力成功", "1030/3"}};
   Name expected;
   for (const Leg& leg : route.legs) {
     if (leg.stores.empty()) continue;
