@@ -69,7 +69,7 @@ platform::ComponentTable components() {
       {"st0", makeComponent<stages::st0>},
       {"st1", makeComponent<stages::st1>},
       {"st2", makeComponent<stages::st2>},
-      {"st3", makeComponent<st3>},
+      {"st3", makeComponent<stages::st3>},
       {"st4", makeComponent<stages::st4>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {

@@ -41,13 +41,13 @@ void st1::bindGuards() {
                 .gameOverSpot = guard.gameOverSpot,
                 .checkpoint = checkpoint(guard.room)};
   };
-  const auto watched = [](const Name& spot, const Name& thing, const Guard& guard) {
+  const auto watched = [](const Name& spot, const Name& thing, const Guard& guard, const Names& disarms = {}) {
     const Cut caughtOut{"up_" + thing, 1, {{thing + "_er_ani00", 1}}};
     return Trap{.spot = spot,
                 .safe = [picture = guard.goneWhenShown] { return shown(picture); },
                 .cuts = {caughtOut, guard.shot},
                 .gameOverSpot = guard.gameOverSpot,
-                .checkpoint = checkpoint(guard.room)};
+                .checkpoint = checkpoint(guard.room), .disarms = disarms};
   };
   bindTraps({
       watched("透明_ex01_1", "ex_01_box", outerGate),
@@ -60,7 +60,7 @@ void st1::bindGuards() {
       inPerson("透明_ex05_2", hangarRight),
       watched("透明_ex05_4", "ex_05_gate", hangarLeft),
       inPerson("透明_ex07_1", paymaster),
-      watched("透明_ex07_2", "ex_07_box", paymaster),
+      watched("透明_ex07_2", "ex_07_box", paymaster, {"透明_lock_input_20"}),
   });
   bindGameOverSpots(names(numbered("透明_ゲームオーバー_{}", 1, 3), "透明_ゲームオーバー_51", "透明_ゲームオーバー_52",
                           "透明_ゲームオーバー_61", "透明_ゲームオーバー_7", "透明_ゲームオーバー_81",

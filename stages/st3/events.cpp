@@ -1,6 +1,6 @@
 #include "stages/st3/st3.h"
 
-using namespace stages;
+namespace stages {
 
 namespace {
 
@@ -175,7 +175,6 @@ Routine st3::onTap透明_ex_05_dog_s_ani04() {
   close();
   room("ex_04");
   off(courtArrows(), "透明_ex04_忍者_1", "透明_ex05_子犬");
-  on("透明_ex04_忍者_1_2");
   co_await wait(1);
 
   co_await frames(1, "obj_ex_04_meat_ani00");
@@ -184,7 +183,7 @@ Routine st3::onTap透明_ex_05_dog_s_ani04() {
   sound("progress");
   hide("obj_ex_04_meat_ani01", "obj_ex_04_meat_ani00", "obj_ex_04_02left_ninja");
   show("obj_ex_04_03bomb");
-  on(courtArrows());
+  on(courtArrows(), "透明_ex04_忍者_1_2");
   hint("4007");
 }
 
@@ -208,3 +207,5 @@ Routine st3::feedHorse() {
   co_await wait(0.5);
   on("移動_ex_06_右", "透明_ex06_馬_2", "透明_ex_06_uma_itm", "透明_ex06_門_2");
 }
+
+}  // namespace stages

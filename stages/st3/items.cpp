@@ -1,6 +1,6 @@
 #include "stages/st3/st3.h"
 
-using namespace stages;
+namespace stages {
 
 // Seen from afar, a chest or a pen looks shut until it has been emptied; hence the "shut" pictures here.
 void st3::bindItems() {
@@ -72,3 +72,5 @@ Routine st3::onTap透明_ex_04_bomb_1() {
   co_await wait(0.5);
   on("透明_ex_04_bomb_2");
 }
+
+}  // namespace stages

@@ -1,6 +1,6 @@
 #include "stages/st3/st3.h"
 
-using namespace stages;
+namespace stages {
 
 void st3::bindLocks() {
   bindDials(dials(5, "透明_input_08_{}", "input_08_{}_{}", 1, 4));
@@ -117,3 +117,5 @@ void st3::onTap透明_オールクリア_end() {
   sound("clear");
   基礎->オールクリア表示();
 }
+
+}  // namespace stages

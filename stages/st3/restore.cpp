@@ -1,5 +1,7 @@
 #include "stages/st3/st3.h"
 
+namespace stages {
+
 // The steps are re-applied in the order of the story, since later ones undo earlier ones.
 void st3::画面描画() {
   hint("4001");
@@ -187,3 +189,5 @@ void st3::restoreWayOut() {
     hide("ex_06_uma_itm", "obj_ex_06_map");
   }
 }
+
+}  // namespace stages

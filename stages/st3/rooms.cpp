@@ -1,5 +1,7 @@
 #include "stages/st3/st3.h"
 
+namespace stages {
+
 void st3::setup() {
   room("ex_01");
   recordStage();
@@ -13,7 +15,7 @@ void st3::setup() {
   bindCourtTraps();
   bindLaneTraps();
   bindStableTraps();
-  bindGameOverSpots(stages::names(stages::numbered("透明_ゲームオーバー_{}", 1, 9), "透明_ゲームオーバー_11",
+  bindGameOverSpots(names(numbered("透明_ゲームオーバー_{}", 1, 9), "透明_ゲームオーバー_11",
                                   "透明_ゲームオーバー_15"));
   画面描画();
 }
@@ -55,3 +57,5 @@ void st3::bindRooms() {
       {"透明_lock_input_07_ex", "lock_input_07_ex"},
   });
 }
+
+}  // namespace stages

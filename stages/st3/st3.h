@@ -2,14 +2,14 @@
 
 #include "stages/stage.h"
 
+namespace stages {
+
 // Stage 3: the way out of a castle town that is watched by ninjas.
-class st3 : public stages::Stage {
+class st3 : public Stage {
  public:
   st3() : Stage(3, "02up_2") {}
 
  private:
-  using Routine = platform::Routine;
-
   static constexpr const char* kMusic = "bgm_grandpa";
 
   void setup() override;
@@ -27,7 +27,7 @@ class st3 : public stages::Stage {
   void bindCourtTraps();
   void bindLaneTraps();
   void bindStableTraps();
-  void bindArmedTrap(const stages::Name& weapon, const stages::Trap& armed, const stages::Trap& bare);
+  void bindArmedTrap(const Name& weapon, const Trap& armed, const Trap& bare);
 
   void onTap透明_ex03_right_4();
   Routine onTap透明_ex01_box_open();
@@ -37,14 +37,14 @@ class st3 : public stages::Stage {
   Routine onTap透明_ex03_up_key();
   Routine onTap透明_ex_07_room_box_4();
   Routine onTap透明_ex_02_room_tansu_right_2();
-  Routine turnKey(stages::Name inserted, stages::Name turned);
+  Routine turnKey(Name inserted, Name turned);
   Routine reachHome();
   Routine reachDeadEnd();
   void onTap透明_オールクリア_end();
 
   Routine onTap透明_ex_03_cannon_itm_2();
   Routine onTap透明_ex_03_cannon_itm_3();
-  Routine launch(stages::Names atCatapult, stages::Names overGate);
+  Routine launch(Names atCatapult, Names overGate);
   Routine onTap透明_ex_05_kage_置く();
   Routine onTap透明_ex_05_dog_s_ani02();
   Routine onTap透明_ex_05_dog_s_ani04();
@@ -52,3 +52,5 @@ class st3 : public stages::Stage {
   Routine dropVase();
   Routine feedHorse();
 };
+
+}  // namespace stages

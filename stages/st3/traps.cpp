@@ -1,6 +1,6 @@
 #include "stages/st3/st3.h"
 
-using namespace stages;
+namespace stages {
 
 namespace {
 
@@ -68,12 +68,9 @@ void st3::bindGateTraps() {
 
   Cut stuffedIn = attack("ex_01_box", 1, 4);
   stuffedIn.beats[0].wait = 1.5;
-  opensCloseUpWhile("透明_ex01_box", unguarded);
-  bind("透明_ex01_box", [this, box = trap("透明_ex01_box", {stuffedIn}, 1, unguarded)] {
-    // The ambush plays in the trunk's own close-up, where the lid must not open meanwhile.
-    if (!box.safe()) off("透明_ex01_box_open");
-    return spring(box);
-  });
+  Trap trunk = trap("透明_ex01_box", {stuffedIn}, 1, unguarded);
+  trunk.disarms = {"透明_ex01_box_open"};
+  bindTraps({trunk});
 
   const Cut decoy =
       parry("ex_01_ninja_s", "ex_01_ninja_s_ani00", "ex_01_ninja_s_ani01", numbered("ex_01_ninja_s_ani{:02}", 2, 5));
@@ -160,3 +157,5 @@ Routine st3::reachDeadEnd() {
   co_await frames(0.5, numbered("obj_ex_09_ani{:02}", 1, 4));
   gameOver(gameOverSpot(15), innerRoom(6));
 }
+
+}  // namespace stages

@@ -123,6 +123,7 @@ struct Trap {
   std::vector<Cut> cuts;
   Name gameOverSpot;
   Checkpoint checkpoint;
+  Names disarms;  // Hot-spots of its close-up that must not be used while the death plays.
 };
 
 struct Restart {

@@ -30,6 +30,7 @@ Routine Stage::spring(Trap row) {
     co_return;
   }
   if (!row.staysOn) off(row.spot);
+  off(row.disarms);
   for (const Cut& cut : row.cuts) co_await play(cut);
   gameOver(row.gameOverSpot, row.checkpoint);
 }

@@ -60,7 +60,18 @@ TEST_P(EscapeStage, EachDeathWritesItsCheckpointAndTheStageCanStillBeFinished) {
   for (const Death& death : route.deaths) {
     SCOPED_TRACE("after [" + death.detour.after + "] at " + death.detour.touches.back().spots.back());
     Game game(route);
+    std::set<Name> locksInReach;
+    game.player.playUntil(death.detour.after, death.detour.skipping);
+    game.player.afterFrame = [&] {
+      const drive::Situation now = game.driver.situation();
+      if (now.closeup.empty() || game.driver.canTap("閉じるボタン")) return;
+      for (const Name& spot : now.tappable) {
+        if (spot.starts_with("透明_lock_input")) locksInReach.insert(spot);
+      }
+    };
     game.player.take(death.detour);
+    game.player.afterFrame = nullptr;
+    EXPECT_THAT(locksInReach, IsEmpty()) << "a lock can be opened while the death plays";
     EXPECT_THAT(game.driver.situation().tappable, testing::ElementsAre(death.gameOverSpot));
 
     std::map<Name, bool> written;

@@ -95,6 +95,15 @@ TEST_F(Stage3, TheTrunkStaysShutDuringItsAmbush) {
   EXPECT_FALSE(driver.canTap("透明_ex01_box_open"));
 }
 
+TEST_F(Stage3, TheBombCannotBeTakenBeforeItHasDropped) {
+  player.afterFrame = [&] {
+    if (driver.canTap("透明_ex04_忍者_1_2") && !player.stored("itm_bomb")) {
+      EXPECT_TRUE(driver.object("obj_ex_04_03bomb").shown);
+    }
+  };
+  player.playUntil("itm_bomb");
+}
+
 TEST_F(Stage3, AGuardWhoIsSeenToLeaveCatchesNobody) {
   player.playUntil("itm_basket_stone");
   player.walkTo("ex_03");
