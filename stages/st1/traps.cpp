@@ -47,7 +47,8 @@ void st1::bindGuards() {
                 .safe = [picture = guard.goneWhenShown] { return shown(picture); },
                 .cuts = {caughtOut, guard.shot},
                 .gameOverSpot = guard.gameOverSpot,
-                .checkpoint = checkpoint(guard.room), .disarms = disarms};
+                .checkpoint = checkpoint(guard.room),
+                .disarms = disarms};
   };
   bindTraps({
       watched("透明_ex01_1", "ex_01_box", outerGate),

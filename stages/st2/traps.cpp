@@ -154,7 +154,8 @@ void st2::bindGuardedPlaces() {
        .cuts = {{"up_ex_03_a_box", 1, beats(1, "ex_03_a_box_er_ani00")},
                 {"up_ex_03_a_z", 0.7, bitten("ex_03_a_z_er_ani")}},
        .gameOverSpot = "透明_ゲームオーバー_3",
-       .checkpoint = diedIn(3), .disarms = {"透明_lock_input_23"}},
+       .checkpoint = diedIn(3),
+       .disarms = {"透明_lock_input_23"}},
   });
 }
 

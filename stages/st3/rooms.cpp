@@ -15,8 +15,8 @@ void st3::setup() {
   bindCourtTraps();
   bindLaneTraps();
   bindStableTraps();
-  bindGameOverSpots(names(numbered("透明_ゲームオーバー_{}", 1, 9), "透明_ゲームオーバー_11",
-                                  "透明_ゲームオーバー_15"));
+  bindGameOverSpots(
+      names(numbered("透明_ゲームオーバー_{}", 1, 9), "透明_ゲームオーバー_11", "透明_ゲームオーバー_15"));
   画面描画();
 }
 
