@@ -24,6 +24,7 @@
 #include "stages/st2/st2.h"
 #include "stages/st3/st3.h"
 #include "stages/st4/st4.h"
+#include "stages/st5/st5.h"
 
 namespace app {
 
@@ -71,6 +72,7 @@ platform::ComponentTable components() {
       {"st2", makeComponent<stages::st2>},
       {"st3", makeComponent<stages::st3>},
       {"st4", makeComponent<stages::st4>},
+      {"st5", makeComponent<stages::st5>},
   };
   for (const stages::QuizRow& row : stages::kQuizzes) {
     table["st" + std::to_string(row.stage)] = [row] { return std::make_unique<stages::Quiz>(row); };

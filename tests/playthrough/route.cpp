@@ -33,6 +33,12 @@ Touch press(std::string_view keyPattern, std::string_view digits) {
   return tap(keys);
 }
 
+Touch walk(std::string_view turns) {
+  Names spots;
+  for (const char side : turns) spots.push_back(side == 'L' ? "透明_ex42_左" : "透明_ex42_右");
+  return tap(spots);
+}
+
 const std::vector<Route>& routes() {
   static const std::vector<Route> all = [] {
     std::vector<Route> made;

@@ -36,6 +36,8 @@ inline Touch turn(Names spots, Names pictures) { return {Touch::Kind::Turn, std:
 inline Touch clear(Names spots, Names pictures) { return {Touch::Kind::Clear, std::move(spots), std::move(pictures)}; }
 // press("透明_input_16_{}", "231424") taps the key of each digit.
 Touch press(std::string_view keyPattern, std::string_view digits);
+// The way through the forks, such as "RRL".
+Touch walk(std::string_view turns);
 
 // One way between two rooms. It starts with every close-up closed.
 struct Passage {

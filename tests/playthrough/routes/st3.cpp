@@ -5,13 +5,6 @@ namespace {
 
 Name proc(int step) { return "proc_Ex_" + std::to_string(step) + "入力成功"; }
 
-// The way through the forks, such as "RRL".
-Touch walk(std::string_view turns) {
-  Names spots;
-  for (const char side : turns) spots.push_back(side == 'L' ? "透明_ex42_左" : "透明_ex42_右");
-  return tap(spots);
-}
-
 std::vector<Leg> legs() {
   const Touch leftChest = tap("透明_ex02_mon", "透明_ex_02_room_1");
   const Touch rightChest = tap("透明_ex02_mon_2", "透明_ex_02_room_3");
