@@ -36,7 +36,7 @@ void st4::moveMarker(int key) {
   sound("push");
   hide(here[0]);
   show(here[1]);
-  if (safeCode_.press(key).last) start(safe_入力成功());
+  if (safeCode_.press(key).last) start(counted(safe_入力成功()));
 }
 
 Routine st4::safe_入力成功() {
