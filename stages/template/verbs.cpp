@@ -19,7 +19,8 @@ void Stage::onCreate() {
 // the step's own would stay up with no way out.
 void Stage::keepItemsShutDuringAnimations() {
   基礎->itembox->onShowCall([this, showItem = 基礎->itembox->onShowCallKicker](const std::string& id) {
-    if (stepsUnderWay_.use_count() == 1 || shown("閉じるボタン")) showItem(id);
+    const bool held = stepsUnderWay_.use_count() > 1 && 基礎->UpViews->表示中か && !shown("閉じるボタン");
+    if (!held) showItem(id);
   });
 }
 
