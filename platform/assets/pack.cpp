@@ -59,23 +59,20 @@ struct Block {
 
 class PackedPicture : public Picture {
  public:
-  PackedPicture(int width, int height, bool opaque, Sprite base, Block block)
-      : width_(width), height_(height), opaque_(opaque), base_(std::move(base)), block_(std::move(block)) {}
+  PackedPicture(int width, int height, bool opaque, Block block)
+      : width_(width), height_(height), opaque_(opaque), block_(std::move(block)) {}
 
   int width() const override { return width_; }
   int height() const override { return height_; }
   bool opaque() const override { return opaque_; }
 
   Pixels pixels() const override {
-    Pixels pixels = base_ ? base_->pixels() : blankPixels(width_, height_);
-    block_.file->read([&] { decodePixels(block_.bytes, pixels); });
-    return pixels;
+    return block_.file->read([&] { return decodePixels(block_.bytes, width_, height_); });
   }
 
  private:
   int width_, height_;
   bool opaque_;
-  Sprite base_;
   Block block_;
 };
 
@@ -109,8 +106,7 @@ struct Pack::Contents {
     for (auto left = in.count(); left > 0; --left) {
       const int width = in.numberBelow(kLongestPictureSide + 1), height = in.numberBelow(kLongestPictureSide + 1);
       const bool opaque = in.number();
-      Sprite base = readPictureNumber(in, *numbered);
-      numbered->push_back(std::make_shared<PackedPicture>(width, height, opaque, std::move(base), block()));
+      numbered->push_back(std::make_shared<PackedPicture>(width, height, opaque, block()));
     }
     for (auto left = in.count(); left > 0; --left) {
       const std::string path(in.text());

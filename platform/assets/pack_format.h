@@ -10,7 +10,7 @@
 // A pack is the signature, the compressed index as a text, and the blocks, each of them compressed. The index holds the
 // size of all blocks together, and then four lists, each after its count. A block is given as its offset and size.
 //
-//   pictures   width, height, opaque, the number of an earlier picture that it is painted over, block
+//   pictures   width, height, opaque, block
 //   paths      path, picture number
 //   scenes     name, block of nodes
 //   files      path, block
@@ -18,7 +18,7 @@
 // Pictures are numbered from 1, and 0 stands for none.
 namespace platform {
 
-inline constexpr std::string_view kPackSignature = "VELTRAN PACK 1\n";
+inline constexpr std::string_view kPackSignature = "VELTRAN PACK 2\n";
 inline constexpr int kLongestPictureSide = 16384;
 
 using PictureNumbering = std::function<std::size_t(const Sprite&)>;

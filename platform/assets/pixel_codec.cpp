@@ -2,93 +2,195 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <memory>
 
-#include "platform/assets/bytes.h"
+#include "platform/assets/run_coder.h"
+#include "platform/system/parallel.h"
 
 namespace platform {
 namespace {
 
-// Index 0 leaves a pixel as it is, and the colours follow, commonest first. One byte cannot hold the rarer ones: they
-// are marked, and listed apart.
-constexpr std::uint32_t kUnchanged = 0, kListedApart = 255;
-constexpr std::size_t kPixelSize = 4;
+// Each stripe learns its odds anew, which costs bytes, so a picture gets no more stripes than its work calls for.
+constexpr std::size_t kRunsPerStripe = 12000, kMostStripes = 16;
+constexpr std::size_t kPixelSize = sizeof(Ink);
 
-struct Run {
-  std::size_t start, length;
-  std::uint32_t color;
+// One row both as runs and pixel by pixel, with its outermost pixels repeated on either side.
+class Line {
+ public:
+  explicit Line(int width) : inks_(width + 2), steps_(width + 2) {}
+
+  void assign(const Runs& runs) {
+    runs_ = runs;
+    for (auto run = runs.begin(); run + 1 != runs.end(); ++run) {
+      std::fill_n(&inks_[run->start + 1], run[1].start - run->start, run->ink);
+    }
+    inks_.front() = inks_[1];
+    inks_.back() = inks_.end()[-2];
+    std::ranges::fill(steps_, 0);
+  }
+
+  const Run* runs() const { return runs_.data(); }
+  const Ink* inks() const { return &inks_[1]; }
+  std::uint8_t* steps() { return &steps_[1]; }
+
+ private:
+  Runs runs_;
+  std::vector<Ink> inks_;
+  std::vector<std::uint8_t> steps_;  // Which shade each pixel has.
 };
 
-std::vector<Run> changedRuns(const Pixels& pixels, const Pixels* base) {
-  std::vector<Run> runs;
-  for (std::size_t i = 0; i < pixels.rgba.size() / kPixelSize; ++i) {
-    std::uint32_t color = 0, below = 0;
-    std::memcpy(&color, &pixels.rgba[i * kPixelSize], kPixelSize);
-    if (base) std::memcpy(&below, &base->rgba[i * kPixelSize], kPixelSize);
-    if (!runs.empty() && runs.back().start + runs.back().length == i && runs.back().color == color) {
-      ++runs.back().length;
-    } else if (color != below) {
-      runs.push_back({i, 1, color});
+// Codes rows one behind their runs, as a pixel's shades depend on the row below it as well.
+template <typename Coder>
+class StripeCoder {
+ public:
+  StripeCoder(Coder& coder, int width)
+      : coder_(coder), runs_(coder, width), width_(width), above_(width), line_(width), below_(width) {}
+
+  // An encoder writes `runsOf(y)`, shaded like the pixels at `rowOf(y)`. A decoder paints those pixels.
+  template <typename RunsOf, typename RowOf>
+  void code(int top, int bottom, RunsOf runsOf, RowOf rowOf) {
+    const Runs* runs = &runs_.code(runsOf(top));
+    above_.assign(*runs);
+    line_.assign(*runs);
+    for (int y = top; y < bottom; ++y) {
+      if (y + 1 < bottom) runs = &runs_.code(runsOf(y + 1));
+      below_.assign(*runs);
+      codeLine(rowOf(y));
+      std::swap(above_, line_);
+      std::swap(line_, below_);
     }
   }
-  return runs;
+
+ private:
+  using Row = std::conditional_t<Coder::kEncodes, const Ink*, std::uint8_t*>;
+
+  static constexpr int kLevels = Shades::kMostSteps + 1;
+
+  static bool isEdge(Ink a, Ink b) { return contrast(a, b) >= Shades::kFaintestEdge; }
+
+  static void paint(Row row, int from, int to, Ink ink) {
+    if constexpr (!Coder::kEncodes) {
+      const Channels pixel = straight(ink);
+      for (int x = from; x < to; ++x) std::memcpy(row + x * kPixelSize, &pixel, kPixelSize);
+    }
+  }
+
+  // Only the ends of a run can be shaded, and those parts of it that have another ink above or below.
+  void codeLine(Row row) {
+    const Run *upper = above_.runs(), *lower = below_.runs();
+    for (const Run* run = line_.runs(); run->start < width_; ++run) {
+      const int end = run[1].start;
+      paint(row, run->start, end, run->ink);
+      codePixel(row, run->start);
+      for (int x = run->start + 1; x < end - 1;) {
+        while (upper[1].start <= x) ++upper;
+        while (lower[1].start <= x) ++lower;
+        const int stop = std::min({upper[1].start, lower[1].start, end - 1});
+        if (isEdge(run->ink, upper->ink) || isEdge(run->ink, lower->ink)) {
+          for (; x < stop; ++x) codePixel(row, x);
+        }
+        x = stop;
+      }
+      if (end - 1 > run->start) codePixel(row, end - 1);
+    }
+  }
+
+  void codePixel(Row row, int x) {
+    const Ink *up = above_.inks() + x, *here = line_.inks() + x, *down = below_.inks() + x;
+    const Ink own = *here;
+    const Shades shades(own, {here[-1], here[1], *up, *down});
+    if (shades.steps() == 0) return;
+
+    const Ink other = shades.other();
+    const int sides = (here[-1] == other) | (here[1] == other) << 1 | (*up == other) << 2 | (*down == other) << 3;
+    const int corners = (up[-1] == other) | (up[1] == other) << 1 | (down[-1] == other) << 2 | (down[1] == other) << 3;
+    const std::uint8_t* const stepsAbove = above_.steps() + x;
+    std::uint8_t* const steps = line_.steps() + x;
+    const int near = steps[-1] * kLevels + *stepsAbove, far = stepsAbove[-1] * kLevels + stepsAbove[1];
+    auto& odds = odds_[shades.steps() - 1][sides][corners][near][far];
+    auto& relatives = relatives_[shades.steps() - 1][sides][near];
+
+    int wanted = 0, step = 0;
+    if constexpr (Coder::kEncodes) wanted = shades.nearest(row[x]);
+    while (step < shades.steps() && codeBit(coder_, odds[step], relatives[step], wanted > step)) ++step;
+    *steps = step;
+    paint(row, x, x + 1, shades.at(step));
+  }
+
+  Coder& coder_;
+  RunCoder<Coder> runs_;
+  int width_;
+  Line above_, line_, below_;
+  Odds odds_[Shades::kMostSteps][16][16][kLevels * kLevels][kLevels * kLevels][Shades::kMostSteps];
+  Odds relatives_[Shades::kMostSteps][16][kLevels * kLevels][Shades::kMostSteps];
+};
+
+std::vector<Runs> runsOf(const Inks& areas) {
+  std::vector<Runs> rows(areas.height);
+  for (int y = 0; y < areas.height; ++y) {
+    const Ink* const inks = areas.row(y);
+    for (int x = 0; x < areas.width; ++x) {
+      if (x == 0 || inks[x] != inks[x - 1]) rows[y].push_back({x, inks[x]});
+    }
+    rows[y].push_back({areas.width});
+  }
+  return rows;
 }
 
-std::vector<std::uint32_t> commonestFirst(const std::vector<Run>& runs) {
-  std::unordered_map<std::uint32_t, std::size_t> counts;
-  for (const Run& run : runs) counts[run.color] += run.length;
-  std::vector<std::pair<std::size_t, std::uint32_t>> ranked;
-  for (const auto& [color, count] : counts) ranked.emplace_back(count, color);
-  std::ranges::sort(ranked, std::greater{});
-  std::vector<std::uint32_t> colors;
-  for (const auto& [count, color] : ranked) colors.push_back(color);
-  return colors;
+// The rows that the stripes end before, chosen so that each holds about as many runs.
+std::vector<int> stripeBottoms(const std::vector<Runs>& rows) {
+  std::size_t total = 0, passed = 0;
+  for (const Runs& row : rows) total += row.size();
+  const std::size_t count = std::min(total / kRunsPerStripe + 1, kMostStripes);
+  std::vector<int> bottoms;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    passed += rows[y].size();
+    if (passed * count >= total * (bottoms.size() + 1)) bottoms.push_back(y + 1);
+  }
+  return bottoms;
 }
 
 }  // namespace
 
-std::string encodePixels(const Pixels& pixels, const Pixels* base) {
-  const std::vector<Run> runs = changedRuns(pixels, base);
-  const std::vector<std::uint32_t> palette = commonestFirst(runs);
-  std::unordered_map<std::uint32_t, std::uint32_t> indexOf;
-  for (std::uint32_t i = 0; i < palette.size(); ++i) indexOf[palette[i]] = i + 1;
-
-  std::string indices(pixels.rgba.size() / kPixelSize, char{kUnchanged});
-  ByteWriter apart;
-  for (const Run& run : runs) {
-    const std::uint32_t index = indexOf[run.color];
-    std::fill_n(&indices[run.start], run.length, static_cast<char>(std::min(index, kListedApart)));
-    for (std::size_t i = 0; i < run.length && index >= kListedApart; ++i) apart.number(index - kListedApart);
-  }
-
+std::string encodePixels(const Inks& areas, const Inks& wanted) {
+  const std::vector<Runs> rows = runsOf(areas);
   ByteWriter out;
-  out.text({reinterpret_cast<const char*>(palette.data()), palette.size() * kPixelSize});
-  out.text(indices);
-  out.text(apart.bytes());
+  int top = 0;
+  for (const int bottom : stripeBottoms(rows)) {
+    RangeEncoder coder;
+    std::make_unique<StripeCoder<RangeEncoder>>(coder, areas.width)
+        ->code(
+            top, bottom, [&](int y) -> const Runs& { return rows[y]; }, [&](int y) { return wanted.row(y); });
+    out.number(bottom - top - 1);
+    out.text(coder.finish());
+    top = bottom;
+  }
+  // This gains nothing but the checksum.
   return compress(out.bytes());
 }
 
-void decodePixels(std::string_view encoded, Pixels& pixels) {
+Pixels decodePixels(std::string_view encoded, int width, int height) {
+  struct Stripe {
+    int top, bottom;
+    std::string_view bytes;
+  };
   const std::string bytes = decompress(encoded);
   ByteReader in(bytes);
-  const std::string_view palette = in.text(), indices = in.text();
-  ByteReader apart(in.text());
-  if (indices.size() * kPixelSize != pixels.rgba.size()) throw DamagedData("a picture has the wrong size");
-
-  const char* const colors = palette.data();
-  const std::size_t colorCount = palette.size() / kPixelSize;
-  std::uint8_t* out = pixels.rgba.data();
-  for (const char byte : indices) {
-    std::size_t index = static_cast<std::uint8_t>(byte);
-    if (index == kListedApart) index += apart.numberBelow(colorCount);
-    if (index > colorCount) throw DamagedData("a picture lacks a colour");
-    if (index != kUnchanged) std::memcpy(out, colors + (index - 1) * kPixelSize, kPixelSize);
-    out += kPixelSize;
+  std::vector<Stripe> stripes;
+  for (int top = 0; top < height; top = stripes.back().bottom) {
+    stripes.push_back({top, top + 1 + static_cast<int>(in.numberBelow(height - top)), in.text()});
   }
-}
+  if (!in.rest().empty()) throw DamagedData("a picture has the wrong size");
 
-Pixels blankPixels(int width, int height) {
-  return {width, height, std::vector<std::uint8_t>(kPixelSize * width * height)};
+  Pixels pixels{width, height, std::vector<std::uint8_t>(kPixelSize * width * height)};
+  inParallel(stripes.size(), [&](std::size_t i) {
+    RangeDecoder coder(stripes[i].bytes);
+    std::make_unique<StripeCoder<RangeDecoder>>(coder, width)
+        ->code(
+            stripes[i].top, stripes[i].bottom, [](int) { return Runs{}; },
+            [&](int y) { return pixels.rgba.data() + kPixelSize * y * width; });
+  });
+  return pixels;
 }
 
 }  // namespace platform

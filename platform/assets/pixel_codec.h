@@ -2,18 +2,27 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/assets/ink.h"
 #include "platform/assets/picture.h"
 
+// A codec for flat art. It stores the outlines of areas of one ink, and for each pixel along an outline which of its
+// `Shades` it has. Size and time thus go by the length of the outlines, and not by the number of pixels. A large
+// picture is cut into stripes, which are decoded side by side.
 namespace platform {
 
-// A palette and an index for each pixel, compressed. Flat art comes out a quarter smaller than as compressed pixels.
-// With a `base` of the same size, only what differs from it is stored: most of an animation frame is its background.
-std::string encodePixels(const Pixels& pixels, const Pixels* base = nullptr);
+struct Inks {
+  int width = 0, height = 0;
+  std::vector<Ink> all;  // Rows from the top.
 
-// Paints over `pixels`, which has the picture's size and holds the base if there was one. Throws DamagedData.
-void decodePixels(std::string_view encoded, Pixels& pixels);
+  const Ink* row(int y) const { return &all[std::size_t{1} * y * width]; }
+};
 
-Pixels blankPixels(int width, int height);
+// `areas` is kept exactly, and along its outlines each pixel comes as near to `wanted` as its shades allow.
+std::string encodePixels(const Inks& areas, const Inks& wanted);
+
+// Throws DamagedData.
+Pixels decodePixels(std::string_view encoded, int width, int height);
 
 }  // namespace platform

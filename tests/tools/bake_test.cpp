@@ -158,21 +158,6 @@ TEST_F(Bake, ALayerHoldsControlsAndMayReachBeyondTheScreen) {
   EXPECT_EQ(pack->file("Xml/advdata"), "<a/>");
 }
 
-TEST_F(Bake, AFrameCostsOnlyWhatDiffersFromItsBackground) {
-  svg("props/yard.svg", R"(<g id="yard" params="paint"><rect width="640" height="1136" fill="#cde"/>
-    <for each="i" in="1..60"><circle cx="{i * 97 % 640}" cy="{400 + i * 53 % 500}" r="{20 + i}" fill="none"/></for>
-    <rect y="100" width="50" height="50" fill="{paint}"/></g>)");
-  view(R"(<use href="#yard" paint="#f00"/>)");
-  bake();
-  const auto alone = std::filesystem::file_size(folder / "out.pack");
-  view(R"(<use id="before" href="#yard" paint="#f00"/><use id="after" href="#yard" paint="#0f0"/>)");
-  ASSERT_THAT(bake(), IsEmpty());
-  EXPECT_LT(std::filesystem::file_size(folder / "out.pack"), alone * 11 / 10);
-  EXPECT_EQ(colorAt(node("before"), 20, 120), kRed);
-  EXPECT_EQ(colorAt(node("after"), 20, 120), kGreen);
-  EXPECT_EQ(colorAt(node("after"), 300, 120), 0xccddeeff);
-}
-
 TEST_F(Bake, TheCacheFollowsAChangedPropAndSurvivesDamage) {
   view(R"(<use id="thing" href="#box" y="100"/>)");
   svg("props/box.svg", R"(<rect id="box" width="20" height="20" fill="#f00"/>)");

@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <numeric>
+#include <random>
+
 #include "platform/assets/pixel_codec.h"
 #include "tools/bake/baked_picture.h"
+#include "tools/bake/canvas.h"
 #include "tools/bake/files.h"
+#include "tools/bake/flatten.h"
 #include "tools/bake/pack_writer.h"
 
 namespace platform {
@@ -26,17 +31,54 @@ class PackFile : public testing::Test {
       std::filesystem::temp_directory_path() / ("veltran-test-" + std::to_string(getpid()) + ".pack");
 };
 
-TEST(PixelCodec, KeepsEveryPixelOfManyColoursAloneAndOverABase) {
-  Pixels base = blankPixels(50, 40);
-  for (std::size_t i = 0; i < base.rgba.size(); ++i) base.rgba[i] = i * i / 97;
-  Pixels changed = base;
-  std::fill_n(changed.rgba.begin() + 400, 80, 0);
+// Noise meets every turn of the format, and this much of it takes several stripes.
+TEST(PixelCodec, KeepsAreasExactly) {
+  std::mt19937 random(1);
+  for (const auto& [width, height, colors] :
+       {std::tuple{1, 1, 1}, {1, 9, 2}, {9, 1, 2}, {300, 200, 3}, {60, 50, 5000}}) {
+    Inks areas{width, height};
+    for (int i = 0; i < width * height; ++i) areas.all.push_back(random() % colors * 0x9e3779 | 0xff000000);
+    EXPECT_EQ(bake::inksOf(decodePixels(encodePixels(areas, areas), width, height)).all, areas.all) << width;
+  }
+}
 
-  Pixels decoded = blankPixels(50, 40);
-  decodePixels(encodePixels(base), decoded);
-  EXPECT_EQ(decoded.rgba, base.rgba);
-  decodePixels(encodePixels(changed, &base), decoded);
-  EXPECT_EQ(decoded.rgba, changed.rgba);
+TEST(PixelCodec, KeepsOutlinesSmoothAndGradientsTrueInFewBytes) {
+  bake::Canvas canvas({0, 0, 100, 100}, 2);
+  canvas.draw(R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <radialGradient id="glow"><stop stop-color="#fc3"/><stop offset="1" stop-color="#fc3" stop-opacity="0"/></radialGradient>
+    <circle cx="30" cy="30" r="25" fill="#fed" stroke="#432" stroke-width="3"/>
+    <path d="M5 95 95 80" stroke="#000" stroke-width="0.3"/>
+    <circle cx="78" cy="55" r="20" fill="url(#glow)"/></svg>)svg");
+  const Pixels drawn = canvas.pixels(canvas.whole());
+  const auto baked = bake::BakedPicture::encode(drawn);
+  EXPECT_LT(baked->encoded.size(),
+            compress({reinterpret_cast<const char*>(drawn.rgba.data()), drawn.rgba.size()}).size() / 2);
+
+  const Inks before = bake::inksOf(drawn), after = bake::inksOf(baked->pixels());
+  std::vector<int> errors;
+  std::ranges::transform(before.all, after.all, std::back_inserter(errors), contrast);
+  EXPECT_EQ(after.row(60)[60], before.row(60)[60]);
+  EXPECT_LE(std::ranges::max(errors), 40);
+  EXPECT_LT(std::accumulate(errors.begin(), errors.end(), 0.0) / errors.size(), 0.6);
+}
+
+// The checksum is right here, so the rubbish reaches the decoder itself.
+TEST(PixelCodec, RubbishIsRefusedOrDrawnWithinBounds) {
+  std::mt19937 random(1);
+  Inks areas{40, 30};
+  for (int i = 0; i < 40 * 30; ++i) areas.all.push_back(i / 7 % 5 * 0x202020 | 0xff000000);
+  const std::string sound = decompress(encodePixels(areas, areas));
+  int refused = 0;
+  for (int i = 0; i < 300; ++i) {
+    std::string changed = sound;
+    changed[random() % changed.size()] = static_cast<char>(random());
+    try {
+      EXPECT_EQ(decodePixels(compress(changed), 40, 30).rgba.size(), 4u * 40 * 30);
+    } catch (const DamagedData&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(PackFile, AnOverlayHidesWhatHasTheSameName) {

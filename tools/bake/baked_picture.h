@@ -11,8 +11,8 @@ namespace bake {
 
 // A picture as it goes into the pack. Every sprite that the baker handles is one.
 struct BakedPicture : platform::Picture {
-  // Colours that only a few pixels have, along edges, are rounded by up to 4 of 255. That keeps the palette short.
-  static std::shared_ptr<const BakedPicture> encode(platform::Pixels pixels);
+  // Areas keep their colours within 1 of 255, and the smoothing of outlines is rounded to a few shades.
+  static std::shared_ptr<const BakedPicture> encode(const platform::Pixels& pixels);
   static std::shared_ptr<const BakedPicture> of(const platform::Sprite& sprite);
 
   int width() const override { return columns; }
@@ -20,22 +20,21 @@ struct BakedPicture : platform::Picture {
   bool opaque() const override { return solid; }
   platform::Pixels pixels() const override;
 
+  // Size and opacity, as the pack's index has them.
+  void writeHeader(platform::ByteWriter& out) const;
+
   int columns = 0, rows = 0;
   bool solid = false;
-  std::string identity;  // Equal for equal pictures, whatever they are painted over.
-  std::shared_ptr<const BakedPicture> base;
+  std::string identity;  // Equal for equal pictures.
   std::string encoded;
 };
 
-// Numbers pictures from 1: equal ones once, and a base before what is painted over it.
+// Numbers pictures from 1: equal ones once.
 class PictureTable {
  public:
   std::size_t add(const platform::Sprite& sprite);
   platform::PictureNumbering numbering();
   const std::vector<std::shared_ptr<const BakedPicture>>& pictures() const { return pictures_; }
-
-  // Size, opacity and base, as the pack's index has them.
-  void writeHeader(platform::ByteWriter& out, const BakedPicture& picture) const;
 
   // The whole table, for the cache.
   void write(platform::ByteWriter& out) const;

@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
-#include "platform/assets/pixel_codec.h"
 #include "tools/bake/text.h"
 
 namespace bake {
 namespace {
 
 // Raise this when the same drawing would be rendered or encoded differently.
-constexpr int kPictureEdition = 1;
+constexpr int kPictureEdition = 2;
 
 std::string renderPicture(const Drawing& drawing) {
   const Canvas canvas = render(drawing);
@@ -41,7 +40,9 @@ std::optional<std::string> Cache::load(const std::string& key) const {
   return bytes;
 }
 
-void Cache::store(const std::string& key, const std::string& bytes) const { writeFile(pathOf(key), digest(bytes) + bytes); }
+void Cache::store(const std::string& key, const std::string& bytes) const {
+  writeFile(pathOf(key), digest(bytes) + bytes);
+}
 
 PlacedPicture Cache::picture(const Drawing& drawing) const {
   const std::string key = drawing.key();
@@ -51,20 +52,6 @@ PlacedPicture Cache::picture(const Drawing& drawing) const {
   const platform::Rect rect = platform::readRect(in);
   const auto pictures = PictureTable::read(in);
   return {rect, pictures.empty() ? nullptr : pictures.front()};
-}
-
-std::shared_ptr<const BakedPicture> Cache::paintedOver(const BakedPicture& picture,
-                                                       const std::shared_ptr<const BakedPicture>& base) const {
-  const std::string key = picture.identity + " over " + base->identity;
-  auto entry = load(key);
-  if (!entry) {
-    const platform::Pixels below = base->pixels();
-    store(key, entry.emplace(platform::encodePixels(picture.pixels(), &below)));
-  }
-  const auto result = std::make_shared<BakedPicture>(picture);
-  result->base = base;
-  result->encoded = std::move(*entry);
-  return result;
 }
 
 }  // namespace bake

@@ -20,10 +20,6 @@ class Cache {
 
   PlacedPicture picture(const Drawing& drawing) const;
 
-  // The same picture, stored as what differs from `base`.
-  std::shared_ptr<const BakedPicture> paintedOver(const BakedPicture& picture,
-                                                  const std::shared_ptr<const BakedPicture>& base) const;
-
  private:
   Path pathOf(const std::string& key) const;
 

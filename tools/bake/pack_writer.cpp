@@ -37,7 +37,7 @@ std::string writePack(const PackContents& contents) {
   ByteWriter pictures;
   pictures.number(table.pictures().size());
   for (const auto& picture : table.pictures()) {
-    table.writeHeader(pictures, *picture);
+    picture->writeHeader(pictures);
     addBlock(pictures, picture->encoded);
   }
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <span>
 
+#include "platform/system/parallel.h"
 #include "tools/bake/canvas.h"
-#include "tools/bake/parallel.h"
 #include "tools/bake/text.h"
 
 namespace bake {
@@ -46,12 +46,11 @@ class Grid {
   }
 
   void save(const Path& path, Problems& problems) const {
-    const platform::Rect whole{0, 0, float(columns_ * (width_ + gap_) - gap_),
-                               float(rowTops_.back() - gap_)};
+    const platform::Rect whole{0, 0, float(columns_ * (width_ + gap_) - gap_), float(rowTops_.back() - gap_)};
     Canvas page(whole, 1);
     page.draw(annotation(backdrop(whole, "#2b2b30") + captions()));
     std::mutex pageMutex;
-    inParallel(tiles_.size(), [&](std::size_t i) {
+    platform::inParallel(tiles_.size(), [&](std::size_t i) {
       const Canvas picture = paint(tiles_[i], problems);
       const std::lock_guard lock(pageMutex);
       page.paste(picture, left(i), top(i) + captionHeight_);

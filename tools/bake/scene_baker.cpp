@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tools/bake/parallel.h"
+#include "platform/system/parallel.h"
 #include "tools/bake/text.h"
 
 namespace bake {
@@ -13,7 +13,6 @@ namespace {
 using platform::NodeData;
 
 constexpr platform::Vec2 kParked{10000, 0};
-constexpr std::size_t kWorthOverpainting = 8 << 10;
 
 struct Mention {
   std::string name;
@@ -74,27 +73,6 @@ const std::string& bakerDigest() {
   return own;
 }
 
-// Stores each large picture as its difference from the last whole one of its size, where that saves enough.
-void overpaint(std::vector<NodeData>& views, const Cache& cache) {
-  std::map<std::pair<int, int>, std::shared_ptr<const BakedPicture>> bases;
-  const auto visit = [&](NodeData& node) {
-    const auto picture = BakedPicture::of(node.picture);
-    if (!picture || picture->encoded.size() < kWorthOverpainting) return;
-    auto& base = bases[{picture->columns, picture->rows}];
-    if (base && base->identity == picture->identity) return;
-    const auto difference = base ? cache.paintedOver(*picture, base) : picture;
-    if (difference->encoded.size() < picture->encoded.size() * 3 / 4) {
-      node.picture = difference;
-    } else {
-      base = picture;
-    }
-  };
-  for (NodeData& view : views) {
-    visit(view);
-    forEachBelow(view, visit);
-  }
-}
-
 void start(FileJob& job, const PropTiers& props, const Cache& cache) {
   job.key = fmt::format("{} {} {} {} {} {} {}", bakerDigest(), props.shared.digest(), props.scene.digest(),
                         job.file.path.stem().string(), digest(readFile(job.file.path)), static_cast<int>(job.file.kind),
@@ -119,7 +97,7 @@ void renderAll(const std::vector<FileJob>& jobs, const Cache& cache) {
     }
   }
   const std::vector<std::pair<std::string, const Drawing*>> drawings(byKey.begin(), byKey.end());
-  inParallel(drawings.size(), [&](std::size_t i) {
+  platform::inParallel(drawings.size(), [&](std::size_t i) {
     try {
       cache.picture(*drawings[i].second);
     } catch (const ContentError&) {
@@ -141,7 +119,6 @@ void finish(FileJob& job, const Cache& cache) {
       }
     });
   }
-  overpaint(baked.nodes, cache);
   if (job.problems.empty()) cache.store(job.key, baked.serialised());
 }
 
@@ -200,9 +177,9 @@ BakedScene bakeScene(const Project& project, const Path& folder, const Props& sh
 
   std::vector<FileJob> jobs(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) jobs[i].file = files[i];
-  inParallel(jobs.size(), [&](std::size_t i) { start(jobs[i], {own, shared}, cache); });
+  platform::inParallel(jobs.size(), [&](std::size_t i) { start(jobs[i], {own, shared}, cache); });
   renderAll(jobs, cache);
-  inParallel(jobs.size(), [&](std::size_t i) { finish(jobs[i], cache); });
+  platform::inParallel(jobs.size(), [&](std::size_t i) { finish(jobs[i], cache); });
   for (const FileJob& job : jobs) problems.add(job.problems);
 
   BakedScene scene{

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/system/parallel.h"
 #include "tools/bake/pages.h"
-#include "tools/bake/parallel.h"
 #include "tools/bake/settle.h"
 #include "tools/bake/text.h"
 
@@ -159,8 +159,8 @@ std::vector<Path> writeViewSheet(const std::vector<ViewFile>& files, const PropT
                                  const SheetOptions& options, Problems& problems) {
   std::vector<std::vector<Tile>> tilesOfFile(files.size());
   std::vector<Problems> problemsOfFile(files.size());
-  inParallel(files.size(),
-             [&](std::size_t i) { tilesOfFile[i] = fileTiles(files[i], props, options, problemsOfFile[i]); });
+  platform::inParallel(files.size(),
+                       [&](std::size_t i) { tilesOfFile[i] = fileTiles(files[i], props, options, problemsOfFile[i]); });
 
   std::vector<Tile> tiles;
   for (auto& some : tilesOfFile) tiles.insert(tiles.end(), some.begin(), some.end());
@@ -177,7 +177,7 @@ std::vector<Path> writePropSheet(const std::vector<Cursor>& shown, const PropTie
   std::vector<Cursor> wanted = shown;
   std::erase_if(wanted, [&](const Cursor& prop) { return !selects(options.patterns, prop.get("id")); });
   std::vector<Tile> tiles(wanted.size());
-  inParallel(wanted.size(), [&](std::size_t i) { tiles[i] = propTile(wanted[i], props, problems); });
+  platform::inParallel(wanted.size(), [&](std::size_t i) { tiles[i] = propTile(wanted[i], props, problems); });
   return writePages(tiles, true, options, problems);
 }
 
