@@ -147,6 +147,8 @@ void st0::takeHygrometerOffScale() {
 Routine st0::onTap透明_lc2_scale_ura_2() {
   if (!beginUse("scale", "proc_16入力成功")) co_return;
   off("透明_lc2_scale_ura_2", "透明_lc2_scale_dial_1", "閉じるボタン");
+  // Nothing may be opened over the show that follows.
+  off("透明_lc2_scale_1", "透明_lc2_scale_2");
   co_await wait(0.5);
   co_await frames(0.6, numbered("lc2_scale_ura_anm_b_{:02}", 1, 4));
   show("lc2_scale_ura_anm_b_05", "lc2_scale_dial_scale", "lc2_scale_anm_01");

@@ -179,6 +179,15 @@ TEST_F(Stage0, EveryWrongTurnLeadsBackToTheMouthOfTheDuct) {
   EXPECT_EQ(driver.situation().closeup, "");
 }
 
+TEST_F(Stage0, NothingCanBeOpenedOverTheFirstScaleShow) {
+  approach("proc_16入力成功");
+  driver.item("z_itm_scale");
+  driver.tap("透明_lc2_scale_ura_2");
+  secondsUntil([&] { return driver.object("lc2_scale_anm_02").shown; });
+  ASSERT_EQ(driver.situation().closeup, "up_lc2_scale");
+  EXPECT_THAT(driver.situation().tappable, Not(Contains(testing::StartsWith("透明_"))));
+}
+
 TEST_F(Stage0, TheScaleShowAndTheSongCanBeWatchedAgainAfterARestart) {
   player.playUntil("itm_btn3");
   player.restart();
