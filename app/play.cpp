@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "app/assembly.h"
 #include "app/command_line.h"
@@ -33,6 +34,15 @@ void reuseLargeBuffers() {
   mallopt(M_TRIM_THRESHOLD, kBytes);
 }
 
+// These scenes are only ever added to others, and do nothing on their own.
+void refuseSharedScene(const std::string& name) {
+  for (const char* shared : {"gameenv", "gamefront", "commonitems", "ui", "select"}) {
+    if (platform::shortSceneName(name) != shared) continue;
+    throw std::runtime_error("the scene " + name +
+                             " cannot be opened on its own; choose title, or a stage such as st1");
+  }
+}
+
 void run(const Options& options, const platform::ComponentTable& components,
          const std::vector<std::string>& extraPacks) {
   reuseLargeBuffers();
@@ -40,6 +50,7 @@ void run(const Options& options, const platform::ComponentTable& components,
   const auto settings = buildSettings(options.server);
   const auto pack = openPack(extraPacks);
   requireScene(*pack, options.scene);
+  refuseSharedScene(options.scene);
 
   platform::Window window(kTitle, *pack);
   platform::Desktop desktop(window, options.dataDir);

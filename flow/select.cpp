@@ -4,7 +4,7 @@
 
 namespace flow {
 
-void StageSelect::onFirstFrame() {
+void StageSelect::onCreate() {
   const int cleared = integerState(clearedKey_, 0);
   for (int stage = 1; stage <= stages_; ++stage) {
     const std::string number = std::to_string(stage);

@@ -10,7 +10,8 @@ namespace flow {
 // Lists the stages, and opens any up to one past the last that was cleared.
 class StageSelect : public platform::Component {
  public:
-  void onFirstFrame() override;
+  // Before the first frame, in which every stage would still look open and no button would answer.
+  void onCreate() override;
 
  protected:
   StageSelect(int stages, std::string clearedKey) : stages_(stages), clearedKey_(std::move(clearedKey)) {}

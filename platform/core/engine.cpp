@@ -72,13 +72,16 @@ void Engine::setPaused(bool paused) {
 
 void Engine::handlePointer() {
   pressThisFrame_.reset();
-  for (const PointerEvent& event : std::exchange(pointerEvents_, {})) {
+  while (!pointerEvents_.empty()) {
+    const PointerEvent event = pointerEvents_.front();
+    pointerEvents_.erase(pointerEvents_.begin());
     Object* target = buttonAt(event.point);
     if (event.down) {
       pressThisFrame_ = event.point;
       pressed_ = target;
     } else if (std::exchange(pressed_, nullptr).get() == target && target) {
-      target->get<Button>()->click();
+      // Further clicks wait for the next frame, so that they meet the scenes that this one asks for.
+      return target->get<Button>()->click();
     }
   }
 }

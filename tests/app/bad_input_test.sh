@@ -16,6 +16,7 @@ for program in "$build/veltran" "$build/veltran-drive"; do
   refused 'no scene named attic.* boot' "$program" --scene attic
   refused 'not a server address' "$program" --server ftp://127.0.0.1
 done
+refused 'select cannot be opened on its own' "$build/veltran" --scene select
 refused 'no display' "$build/veltran"
 
 mkdir -p "$scratch/bin" "$scratch/share/veltran"

@@ -83,6 +83,15 @@ TEST(Launch, StaysOnTheFirstSceneWithoutUsableSettings) {
   }
 }
 
+TEST(Launch, GoesOnWithoutTheFramesAfterOneThatCannotBeBuilt) {
+  drive::Driver game({.settingsDocument = R"(<a>
+      <waku name="フッター" type="banner320x50"><asp name="nend" rate="100"><param name="spotid" value="x"/></asp></waku>
+      </a>)"});
+  tapThrough(game, {"continue", "HELPボタン", "閉じるボタンinメニュー"});
+  EXPECT_EQ(game.situation().scene, "st0");
+  EXPECT_THAT(game.texts(Kind::Error), ElementsAre(testing::StartsWith("GAMEENV失敗=")));
+}
+
 TEST(Title, OpensItsLinksAndShowsTheOwnAppsOncePerLaunch) {
   drive::Driver game({.settingsDocument = R"(<a><conf name="自社広告表示" value="yes"/></a>)"});
   tapThrough(game, {"自社広告閉じる", "しゅらべるアプリ", "しゅらべるライン", "しゅらべるTwitter"});
@@ -101,6 +110,18 @@ TEST(Title, TheSecondOneOpensSelectAndStartsWithoutAWipe) {
   tapThrough(game, {"newgame"});
   EXPECT_EQ(game.situation().scene, "st0");
   EXPECT_EQ(game.state()["最終クリア"], "5");
+}
+
+TEST(Select, IsReadyAtOnceAndOpensOnlyOnceForTwoClicksWithinAFrame) {
+  drive::Driver game(support::withTrial());
+  tapThrough(game, {"HELPボタン"});
+  const platform::Vec2 button = game.object("selectinメニュー").rect.centre();
+  game.engine().pointerDown(button);
+  game.engine().pointerUp(button);
+  game.touch(button);
+  EXPECT_THAT(game.situation().tappable, testing::UnorderedElementsAre("st1", "戻る"));
+  tapThrough(game, {"戻る"});
+  EXPECT_TRUE(game.canTap("閉じるボタンinメニュー"));
 }
 
 TEST(Select, OpensUpToOnePastTheLastClearedStage) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/ad.h"
+#include "ads/banners.h"
 #include "flow/hint.h"
 #include "framework/xml.h"
 #include "platform/adsdk/conditions.h"
@@ -49,6 +51,32 @@ TEST_F(Advertised, AnInterstitialGreetsAReturnButNotTheOneAfterAVideo) {
   tapThrough(game, {"広告を閉じる"});
   game.setPref("adenable", "off");
   EXPECT_FALSE(comeBack());
+}
+
+TEST_F(Advertised, EachScreenShowsItsOwnBannerAlone) {
+  using namespace com::quorbel::ad;
+  const auto banners = [] {
+    std::string shown;
+    for (const char* name : {"フッター", "フッターアップ", "レクタングル"}) {
+      if (dynamic_cast<BannerFrame&>(*Ad::getバナー(name)).表示中) shown += name;
+    }
+    return shown;
+  };
+  tapThrough(game, {"透明_key", "閉じるボタン"});
+  game.item("z_itm_key");
+  game.item("z_itm_key");
+  for (const auto& [button, banner] : {std::pair{"HELPボタン", ""},
+                                       {"閉じるボタンinメニュー", "フッターアップ"},
+                                       {"閉じるボタン", "フッター"},
+                                       {"透明_trap", "フッター"},
+                                       {"透明_ゲームオーバー", "レクタングル"},
+                                       {"リトライ_2", "フッター"},
+                                       {"透明_clear", ""},
+                                       {"ジョイント表示", "レクタングル"},
+                                       {"selectinジョイント", ""}}) {
+    tapThrough(game, {button});
+    EXPECT_EQ(banners(), banner) << button;
+  }
 }
 
 TEST_F(Advertised, AFailedVideoSaysSoAndCanBeTriedAgain) {
