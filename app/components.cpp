@@ -25,6 +25,7 @@
 #include "stages/st3/st3.h"
 #include "stages/st4/st4.h"
 #include "stages/st5/st5.h"
+#include "stages/template/echo.h"
 
 namespace app {
 
@@ -67,6 +68,7 @@ platform::ComponentTable components() {
       {"title2", makeComponent<title2>},
 
       // stages
+      {"Echo", makeComponent<stages::Echo>},
       {"st0", makeComponent<stages::st0>},
       {"st1", makeComponent<stages::st1>},
       {"st2", makeComponent<stages::st2>},

@@ -7,13 +7,12 @@
 
 namespace playthrough {
 
-// Weak, so that the stages can be written side by side.
-[[gnu::weak]] Route bathhouse();
-[[gnu::weak]] Route compound();
-[[gnu::weak]] Route zombies();
-[[gnu::weak]] Route ninjas();
-[[gnu::weak]] Route car();
-[[gnu::weak]] Route patrolCar();
+Route bathhouse();
+Route compound();
+Route zombies();
+Route ninjas();
+Route car();
+Route patrolCar();
 
 namespace {
 
@@ -41,10 +40,7 @@ Touch walk(std::string_view turns) {
 
 const std::vector<Route>& routes() {
   static const std::vector<Route> all = [] {
-    std::vector<Route> made;
-    for (const auto escape : {bathhouse, compound, zombies, ninjas, car, patrolCar}) {
-      if (escape) made.push_back(escape());
-    }
+    std::vector<Route> made{bathhouse(), compound(), zombies(), ninjas(), car(), patrolCar()};
     for (const stages::QuizRow& row : stages::kQuizzes) made.push_back(quiz(row));
     return made;
   }();

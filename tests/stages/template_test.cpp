@@ -76,5 +76,14 @@ TEST_F(StageTemplate, AnItemsCloseUpStaysShutWhileAStepHoldsTheCloseButton) {
   EXPECT_EQ(game.situation().closeup, "z_itm_key");
 }
 
+TEST_F(StageTemplate, AnEchoFollowsThePicturesOfAnotherView) {
+  EXPECT_FALSE(game.object("far_glow").shown);
+  for (const auto& [picture, echoed] : {std::pair{"半透明_pad_1", true}, {"半透明_pad_2", false}}) {
+    SceneObject::Get(picture).set表示可(true);
+    game.step();
+    EXPECT_EQ(game.object("far_glow").shown, echoed);
+  }
+}
+
 }  // namespace
 }  // namespace stages
