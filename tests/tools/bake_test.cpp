@@ -158,6 +158,18 @@ TEST_F(Bake, ALayerHoldsControlsAndMayReachBeyondTheScreen) {
   EXPECT_EQ(pack->file("Xml/advdata"), "<a/>");
 }
 
+TEST_F(Bake, ViewsAndLayersFollowTheValuesGivenToAnInclude) {
+  view(R"(<rect id="thing" y="100" width="20" height="20" fill="{paint}"/>)");
+  svg("scenes/room/Overlay/top.svg", R"(<rect id="lid" width="20" height="20" fill="{paint}"/>)");
+  for (const auto& [paint, color] : {std::pair{"#f00", kRed}, {"#0f0", kGreen}}) {
+    write("scenes/room/scene.xml",
+          std::string(R"(<scene><include path="../frame.xml" script="st9" paint=")") + paint + R"("/></scene>)");
+    ASSERT_THAT(bake(), IsEmpty());
+    EXPECT_EQ(colorAt(node("thing"), 10, 110), color);
+    EXPECT_EQ(colorAt(node("lid"), 10, 10), color);
+  }
+}
+
 TEST_F(Bake, TheCacheFollowsAChangedPropAndSurvivesDamage) {
   view(R"(<use id="thing" href="#box" y="100"/>)");
   svg("props/box.svg", R"(<rect id="box" width="20" height="20" fill="#f00"/>)");

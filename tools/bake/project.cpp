@@ -95,7 +95,8 @@ class SceneReader {
   Outline viewSet(const Cursor& at) {
     Outline outline = object(at, {"band", "cover", "path"});
     for (const Path& path : filesBelow(at.has("path") ? existing(at) : folder_ / outline.node.name, ".svg")) {
-      outline.children.emplace_back().file = {path, ViewFile::Kind::Views, inBand(at), at.get("cover") == "true"};
+      outline.children.emplace_back().file = {path, ViewFile::Kind::Views, inBand(at), at.get("cover") == "true",
+                                              at.variables};
     }
     return outline;
   }
@@ -104,7 +105,7 @@ class SceneReader {
     Path path = (folder_ / at.require("path")).lexically_normal();
     if (!fs::exists(path)) path += ".svg";
     for (const Path& file : fs::is_regular_file(path) ? std::vector{path} : filesBelow(path, ".svg")) {
-      into.emplace_back().file = {file, ViewFile::Kind::Layer, inBand(at)};
+      into.emplace_back().file = {file, ViewFile::Kind::Layer, inBand(at), false, at.variables};
     }
   }
 
@@ -161,7 +162,7 @@ SceneOutline readScene(const Project& project, const Path& folder, Problems& pro
 std::vector<Draft> draftFile(const ViewFile& file, const PropTiers& props, Problems& problems,
                              const std::function<bool(const std::string&)>& wanted) {
   const Source source(file.path, problems);
-  const Cursor root{&source, source.root(), {}};
+  const Cursor root{&source, source.root(), file.variables};
   const bool pictures = file.kind == ViewFile::Kind::Pictures;
   const std::string_view member = pictures ? "picture" : "view";
   const auto area = file.inBand ? std::optional(kPictureBand) : std::nullopt;

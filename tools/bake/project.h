@@ -26,6 +26,7 @@ struct ViewFile {
   Kind kind = Kind::Views;
   bool inBand = false;
   bool cover = false;
+  Variables variables = {};  // Those in force where the scene names the file.
 };
 
 // A node that scene.xml describes, or the place where the nodes of a file go.

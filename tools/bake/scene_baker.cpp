@@ -77,6 +77,7 @@ void start(FileJob& job, const PropTiers& props, const Cache& cache) {
   job.key = fmt::format("{} {} {} {} {} {} {}", bakerDigest(), props.shared.digest(), props.scene.digest(),
                         job.file.path.stem().string(), digest(readFile(job.file.path)), static_cast<int>(job.file.kind),
                         job.file.inBand);
+  for (const auto& [name, value] : job.file.variables) job.key += fmt::format(" {}={:?}", name, value.text);
   if (const auto entry = cache.load(job.key)) {
     job.baked = BakedFile::parse(*entry);
   } else {
