@@ -125,6 +125,12 @@ TEST_P(RandomPlay, LeavesNoDeadEnd) {
   RecordProperty("rounds", rounds);
 }
 
+bool leadsOn(const Name& button) {
+  static const Names ways{"閉じる",         "セリフ",       "btn_ed",    "透明_ゲームオーバー",    "透明_オールクリア",
+                          "透明_exp_clear", "透明_閉じる3", "透明_見る", "透明_15_dai_up_neji_yes"};
+  return std::ranges::any_of(ways, [&](const Name& way) { return button.starts_with(way); });
+}
+
 TEST_P(RandomPlay, NeverLeavesAViewWithoutAWayOut) {
   for (int round = 0; round < share(size(70, 3'000)); ++round) {
     Dice dice(round);
@@ -135,25 +141,13 @@ TEST_P(RandomPlay, NeverLeavesAViewWithoutAWayOut) {
     game.driver.settle();
 
     const drive::Situation now = game.driver.situation();
-    const auto leadsOn = [](const Name& button) {
-      return button.starts_with("閉じる") || button.starts_with("セリフ") ||
-             button.starts_with("透明_ゲームオーバー") || button.starts_with("透明_オールクリア") ||
-             button.starts_with("btn_") || button == "透明_exp_clear" || button == "透明_閉じる3" ||
-             button == "透明_見る";
-    };
     if (!now.closeup.empty() && now.screen.empty()) {
       ASSERT_TRUE(std::ranges::any_of(now.tappable, leadsOn)) << now.closeup << " in round " << round << monkey.trail;
     }
   }
 }
 
-std::vector<int> allStages() {
-  std::vector<int> numbers;
-  for (const Route& route : routes()) numbers.push_back(route.stage);
-  return numbers;
-}
-
-INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(allStages()),
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Range(0, 16),
                          [](const auto& stage) { return "st" + std::to_string(stage.param); });
 
 }  // namespace

@@ -17,14 +17,6 @@ namespace {
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
-std::vector<int> escapeStages() {
-  std::vector<int> numbers;
-  for (const Route& route : routes()) {
-    if (route.stage <= 5) numbers.push_back(route.stage);
-  }
-  return numbers;
-}
-
 // The texts in the stage's sources, but for includes, comments and patterns.
 std::set<Name> textsInScript(int stage) {
   std::set<Name> texts;
@@ -161,7 +153,7 @@ TEST_P(EscapeStage, EveryHintLevelOnOfferHasItsText) {
   EXPECT_FALSE(game.player.hints.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EscapeStage, testing::ValuesIn(escapeStages()),
+INSTANTIATE_TEST_SUITE_P(, EscapeStage, testing::Range(0, 6),
                          [](const auto& stage) { return "st" + std::to_string(stage.param); });
 
 }  // namespace
