@@ -241,3 +241,6 @@ TEST_F(Bake, TheServerAnswersWithEncipheredSettingsAndMergedHints) {
 
 }  // namespace
 }  // namespace bake
+
+// The font library keeps its configuration until the process ends, in a form that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
