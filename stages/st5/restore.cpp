@@ -29,7 +29,7 @@ void st5::restoreYard() {
   if (done("proc_lock_c_入力成功")) {
     off("透明_input_ex03");
     hide("ex01_box_cl");
-    show("ex01_box_itm", "ex_01_box_opened");
+    show("ex01_box_itm");
     on("透明_ex01_box_取る");
   }
   if (done("itm_ex_mes")) {
@@ -77,7 +77,7 @@ void st5::restoreWayOut() {
   if (done("proc65_1入力成功")) {
     off("透明_input_ex01");
     hide("ex05_pcroom_box_cl");
-    show("ex05_pcroom_box_itm", "ex05_pcroom_box_opened");
+    show("ex05_pcroom_box_itm");
     on("透明_ex05_pcroom_box_itm");
   }
   if (done("itm_cash")) {
@@ -95,7 +95,7 @@ void st5::restoreWayOut() {
   if (done("proc_lock_l_入力成功")) {
     off("透明_input_ex02");
     hide("ex02_room_rig_cl");
-    show("ex02_room_rig_itm", "ex02_room_locker_opened");
+    show("ex02_room_rig_itm");
     on("透明_ex02_room_rig_itm");
   }
   if (done("itm_map")) {
