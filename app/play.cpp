@@ -1,7 +1,5 @@
 #include "app/play.h"
 
-#include <malloc.h>
-
 #include <random>
 #include <stdexcept>
 
@@ -26,14 +24,6 @@ struct Options {
   bool verbose = false;
 };
 
-// Each picture is unpacked into a buffer of megabytes. Getting that anew from the system takes longer than the
-// unpacking.
-void reuseLargeBuffers() {
-  constexpr int kBytes = 32 << 20;
-  mallopt(M_MMAP_THRESHOLD, kBytes);
-  mallopt(M_TRIM_THRESHOLD, kBytes);
-}
-
 // These scenes are only ever added to others, and do nothing on their own.
 void refuseSharedScene(const std::string& name) {
   for (const char* shared : {"gameenv", "gamefront", "commonitems", "ui", "select"}) {
@@ -45,7 +35,6 @@ void refuseSharedScene(const std::string& name) {
 
 void run(const Options& options, const platform::ComponentTable& components,
          const std::vector<std::string>& extraPacks) {
-  reuseLargeBuffers();
   const platform::log::Sink sink(platform::log::console(kProgram, options.verbose));
   const auto settings = buildSettings(options.server);
   const auto pack = openPack(extraPacks);

@@ -66,8 +66,8 @@ class PackedPicture : public Picture {
   int height() const override { return height_; }
   bool opaque() const override { return opaque_; }
 
-  Pixels pixels() const override {
-    return block_.file->read([&] { return decodePixels(block_.bytes, width_, height_); });
+  void read(const RowReader& reader) const override {
+    block_.file->read([&] { decodePixels(block_.bytes, width_, height_, reader); });
   }
 
  private:

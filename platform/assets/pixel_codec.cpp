@@ -1,7 +1,6 @@
 #include "platform/assets/pixel_codec.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "platform/assets/run_coder.h"
@@ -12,20 +11,22 @@ namespace {
 
 // Each stripe learns its odds anew, which costs bytes, so a picture gets no more stripes than its work calls for.
 constexpr std::size_t kRunsPerStripe = 12000, kMostStripes = 16;
-constexpr std::size_t kPixelSize = sizeof(Ink);
+// Drawing so many pixels takes about as long as decoding one run.
+constexpr std::size_t kPixelsPerRun = 48;
 
 // One row both as runs and pixel by pixel, with its outermost pixels repeated on either side.
 class Line {
  public:
-  explicit Line(int width) : inks_(width + 2), steps_(width + 2) {}
+  explicit Line(int width) : inks_(width + 2 + kBlock), steps_(width + 2) {}
 
   void assign(const Runs& runs) {
     runs_ = runs;
     for (auto run = runs.begin(); run + 1 != runs.end(); ++run) {
-      std::fill_n(&inks_[run->start + 1], run[1].start - run->start, run->ink);
+      // Whole blocks are quickest, and the next run covers what they spill.
+      for (int x = run->start; x < run[1].start; x += kBlock) std::fill_n(&inks_[x + 1], kBlock, Ink{run->ink});
     }
     inks_.front() = inks_[1];
-    inks_.back() = inks_.end()[-2];
+    inks_[runs.back().start + 1] = inks_[runs.back().start];
     std::ranges::fill(steps_, 0);
   }
 
@@ -34,6 +35,8 @@ class Line {
   std::uint8_t* steps() { return &steps_[1]; }
 
  private:
+  static constexpr int kBlock = 16;
+
   Runs runs_;
   std::vector<Ink> inks_;
   std::vector<std::uint8_t> steps_;  // Which shade each pixel has.
@@ -46,41 +49,35 @@ class StripeCoder {
   StripeCoder(Coder& coder, int width)
       : coder_(coder), runs_(coder, width), width_(width), above_(width), line_(width), below_(width) {}
 
-  // An encoder writes `runsOf(y)`, shaded like the pixels at `rowOf(y)`. A decoder paints those pixels.
-  template <typename RunsOf, typename RowOf>
-  void code(int top, int bottom, RunsOf runsOf, RowOf rowOf) {
+  // `runsOf(y)` is what an encoder writes. `withRow(y, shade)` calls `shade` with a row of pixels: an encoder's are
+  // those to come near to, and a decoder's are painted.
+  template <typename RunsOf, typename WithRow>
+  void code(int top, int bottom, RunsOf runsOf, WithRow withRow) {
     const Runs* runs = &runs_.code(runsOf(top));
     above_.assign(*runs);
     line_.assign(*runs);
     for (int y = top; y < bottom; ++y) {
       if (y + 1 < bottom) runs = &runs_.code(runsOf(y + 1));
       below_.assign(*runs);
-      codeLine(rowOf(y));
+      withRow(y, [this](Row row) { codeLine(row); });
       std::swap(above_, line_);
       std::swap(line_, below_);
     }
   }
 
  private:
-  using Row = std::conditional_t<Coder::kEncodes, const Ink*, std::uint8_t*>;
+  using Row = std::conditional_t<Coder::kEncodes, const Ink*, Ink*>;
 
   static constexpr int kLevels = Shades::kMostSteps + 1;
 
   static bool isEdge(Ink a, Ink b) { return contrast(a, b) >= Shades::kFaintestEdge; }
 
-  static void paint(Row row, int from, int to, Ink ink) {
-    if constexpr (!Coder::kEncodes) {
-      const Channels pixel = straight(ink);
-      for (int x = from; x < to; ++x) std::memcpy(row + x * kPixelSize, &pixel, kPixelSize);
-    }
-  }
-
   // Only the ends of a run can be shaded, and those parts of it that have another ink above or below.
   void codeLine(Row row) {
+    if constexpr (!Coder::kEncodes) std::copy_n(line_.inks(), width_, row);
     const Run *upper = above_.runs(), *lower = below_.runs();
     for (const Run* run = line_.runs(); run->start < width_; ++run) {
       const int end = run[1].start;
-      paint(row, run->start, end, run->ink);
       codePixel(row, run->start);
       for (int x = run->start + 1; x < end - 1;) {
         while (upper[1].start <= x) ++upper;
@@ -114,7 +111,7 @@ class StripeCoder {
     if constexpr (Coder::kEncodes) wanted = shades.nearest(row[x]);
     while (step < shades.steps() && codeBit(coder_, odds[step], relatives[step], wanted > step)) ++step;
     *steps = step;
-    paint(row, x, x + 1, shades.at(step));
+    if constexpr (!Coder::kEncodes) row[x] = shades.at(step);
   }
 
   Coder& coder_;
@@ -137,14 +134,15 @@ std::vector<Runs> runsOf(const Inks& areas) {
   return rows;
 }
 
-// The rows that the stripes end before, chosen so that each holds about as many runs.
-std::vector<int> stripeBottoms(const std::vector<Runs>& rows) {
+// The rows that the stripes end before, chosen so that each takes about as long.
+std::vector<int> stripeBottoms(const std::vector<Runs>& rows, int width) {
+  const auto work = [&](const Runs& row) { return row.size() + width / kPixelsPerRun; };
   std::size_t total = 0, passed = 0;
-  for (const Runs& row : rows) total += row.size();
+  for (const Runs& row : rows) total += work(row);
   const std::size_t count = std::min(total / kRunsPerStripe + 1, kMostStripes);
   std::vector<int> bottoms;
   for (std::size_t y = 0; y < rows.size(); ++y) {
-    passed += rows[y].size();
+    passed += work(rows[y]);
     if (passed * count >= total * (bottoms.size() + 1)) bottoms.push_back(y + 1);
   }
   return bottoms;
@@ -156,11 +154,12 @@ std::string encodePixels(const Inks& areas, const Inks& wanted) {
   const std::vector<Runs> rows = runsOf(areas);
   ByteWriter out;
   int top = 0;
-  for (const int bottom : stripeBottoms(rows)) {
+  for (const int bottom : stripeBottoms(rows, areas.width)) {
     RangeEncoder coder;
     std::make_unique<StripeCoder<RangeEncoder>>(coder, areas.width)
         ->code(
-            top, bottom, [&](int y) -> const Runs& { return rows[y]; }, [&](int y) { return wanted.row(y); });
+            top, bottom, [&](int y) -> const Runs& { return rows[y]; },
+            [&](int y, auto shade) { shade(wanted.row(y)); });
     out.number(bottom - top - 1);
     out.text(coder.finish());
     top = bottom;
@@ -169,7 +168,7 @@ std::string encodePixels(const Inks& areas, const Inks& wanted) {
   return compress(out.bytes());
 }
 
-Pixels decodePixels(std::string_view encoded, int width, int height) {
+void decodePixels(std::string_view encoded, int width, int height, const RowReader& reader) {
   struct Stripe {
     int top, bottom;
     std::string_view bytes;
@@ -182,15 +181,17 @@ Pixels decodePixels(std::string_view encoded, int width, int height) {
   }
   if (!in.rest().empty()) throw DamagedData("a picture has the wrong size");
 
-  Pixels pixels{width, height, std::vector<std::uint8_t>(kPixelSize * width * height)};
   inParallel(stripes.size(), [&](std::size_t i) {
-    RangeDecoder coder(stripes[i].bytes);
-    std::make_unique<StripeCoder<RangeDecoder>>(coder, width)
-        ->code(
-            stripes[i].top, stripes[i].bottom, [](int) { return Runs{}; },
-            [&](int y) { return pixels.rgba.data() + kPixelSize * y * width; });
+    const Stripe& stripe = stripes[i];
+    RangeDecoder coder(stripe.bytes);
+    std::vector<Ink> row(width);
+    const auto handOver = [&](int y, auto shade) {
+      shade(row.data());
+      reader(stripe.top, y, row.data());
+    };
+    const auto unknown = [](int) { return Runs{}; };
+    std::make_unique<StripeCoder<RangeDecoder>>(coder, width)->code(stripe.top, stripe.bottom, unknown, handOver);
   });
-  return pixels;
 }
 
 }  // namespace platform

@@ -23,6 +23,6 @@ struct Inks {
 std::string encodePixels(const Inks& areas, const Inks& wanted);
 
 // Throws DamagedData.
-Pixels decodePixels(std::string_view encoded, int width, int height);
+void decodePixels(std::string_view encoded, int width, int height, const RowReader& reader);
 
 }  // namespace platform

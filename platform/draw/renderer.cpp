@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/owned.h"
 #include "platform/draw/resample.h"
+#include "platform/system/parallel.h"
 
 namespace platform {
 namespace {
@@ -29,9 +30,13 @@ SDL_Rect rounded(const Rect& rect) {
   return {whole(rect.x), whole(rect.y), whole(rect.x + rect.w) - whole(rect.x), whole(rect.y + rect.h) - whole(rect.y)};
 }
 
-Owned<SDL_Texture, SDL_DestroyTexture> upload(SDL_Renderer& target, Pixels pixels) {
-  // Windows have blue first, and SDL's fast copies need the same order on both sides.
-  for (std::size_t at = 0; at < pixels.rgba.size(); at += 4) std::swap(pixels.rgba[at], pixels.rgba[at + 2]);
+// Windows have blue first, and SDL's fast copies need the same order on both sides.
+Pixels blueFirst(Pixels pixels) {
+  for (auto pixel = pixels.rgba.begin(); pixel != pixels.rgba.end(); pixel += 4) std::swap(pixel[0], pixel[2]);
+  return pixels;
+}
+
+Owned<SDL_Texture, SDL_DestroyTexture> upload(SDL_Renderer& target, const Pixels& pixels) {
   Owned<SDL_Texture, SDL_DestroyTexture> texture(
       SDL_CreateTexture(&target, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
   if (!texture) throw Fault(SDL_GetError());
@@ -80,23 +85,35 @@ void Renderer::draw(const std::vector<DrawItem>& items) {
   SDL_RenderSetClipRect(&target_, nullptr);
   SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
   SDL_RenderClear(&target_);
-  for (const DrawItem& item : items) draw(item, letterbox(width, height));
+
+  const Rect screen = letterbox(width, height);
+  std::vector<std::pair<const DrawItem*, const Cached*>> shown;
+  std::vector<Cached*> fresh;
+  for (const DrawItem& item : items) {
+    if (const auto look = lookOf(item, screen)) shown.emplace_back(&item, &cached(*look, fresh));
+  }
+  load(fresh);
+  for (const auto& [item, entry] : shown) draw(*item, *entry, screen);
   SDL_RenderFlush(&target_);
   trim();
 }
 
-void Renderer::draw(const DrawItem& item, const Rect& screen) {
+std::optional<Renderer::Look> Renderer::lookOf(const DrawItem& item, const Rect& screen) {
   const Rect rect = inPixels(item.rect, screen);
   const SDL_Rect clip = rounded(inPixels(item.clip, screen));
-  if (rect.empty() || SDL_RectEmpty(&clip)) return;
+  if (rect.empty() || SDL_RectEmpty(&clip)) return std::nullopt;
+  if (item.sprite) {
+    return Look{.sprite = item.sprite,
+                .area = {rect.x - std::floor(rect.x), rect.y - std::floor(rect.y), rect.w, rect.h}};
+  }
+  return Look{.area = {.w = item.rect.w}, .text = item.text, .style = item.style, .scale = screen.w / kScreen.w};
+}
 
-  const Vec2 corner{std::floor(rect.x), std::floor(rect.y)};
-  const Cached& entry = cached(
-      item.sprite
-          ? Look{.sprite = item.sprite, .area = {rect.x - corner.x, rect.y - corner.y, rect.w, rect.h}}
-          : Look{.area = {.w = item.rect.w}, .text = item.text, .style = item.style, .scale = screen.w / kScreen.w});
+void Renderer::draw(const DrawItem& item, const Cached& entry, const Rect& screen) {
   if (!entry.texture) return;
-  SDL_Rect place{whole(corner.x), whole(corner.y), entry.width, entry.height};
+  const Rect rect = inPixels(item.rect, screen);
+  const SDL_Rect clip = rounded(inPixels(item.clip, screen));
+  SDL_Rect place{whole(std::floor(rect.x)), whole(std::floor(rect.y)), entry.width, entry.height};
   if (!item.sprite) place.y = whole(rect.y + (rect.h - entry.height) * share(item.style.vertical));
 
   const bool opaque = item.sprite && item.sprite->opaque() && item.color.a >= 1;
@@ -107,31 +124,43 @@ void Renderer::draw(const DrawItem& item, const Rect& screen) {
   SDL_RenderCopy(&target_, entry.texture.get(), nullptr, &place);
 }
 
-const Renderer::Cached& Renderer::cached(const Look& look) {
+const Renderer::Cached& Renderer::cached(const Look& look, std::vector<Cached*>& fresh) {
   if (const auto found = std::ranges::find(cache_, look, &Cached::look); found != cache_.end()) {
     cache_.splice(cache_.begin(), cache_, found);
   } else {
-    Cached& entry = cache_.emplace_front(Cached{.look = look});
+    fresh.push_back(&cache_.emplace_front(Cached{.look = look}));
+  }
+  cache_.front().lastFrame = frame_;
+  return cache_.front();
+}
+
+// A view often brings many pictures at once, so they are painted side by side.
+void Renderer::load(const std::vector<Cached*>& entries) {
+  std::vector<std::packaged_task<Pixels()>> paintings;
+  for (const Cached* entry : entries) paintings.emplace_back([=, this] { return blueFirst(paint(entry->look)); });
+  inParallel(paintings.size(), [&](std::size_t i) { paintings[i](); });
+
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Cached& entry = *entries[i];
     try {
-      Pixels pixels = paint(look);
+      const Pixels pixels = paintings[i].get_future().get();
       entry.width = pixels.width;
       entry.height = pixels.height;
-      if (!pixels.rgba.empty()) entry.texture = upload(target_, std::move(pixels));
+      if (!pixels.rgba.empty()) entry.texture = upload(target_, pixels);
     } catch (const std::exception& failure) {
       log::error(std::string("cannot draw: ") + failure.what());
     }
     bytes_ += entry.cost();
   }
-  cache_.front().lastFrame = frame_;
-  return cache_.front();
 }
 
 Pixels Renderer::paint(const Look& look) {
   if (look.sprite) {
     // A single pixel is a plain box, whose edges are to stay crisp however far it is stretched.
     const bool plain = look.sprite->width() == 1 && look.sprite->height() == 1;
-    return resample(look.sprite->pixels(), look.area, plain || look.sprite->opaque());
+    return resample(*look.sprite, look.area, plain || look.sprite->opaque());
   }
+  const std::lock_guard lock(lettering_);
   if (!font_) font_.emplace(resources_);
   return font_->paint(look.text, look.style, look.area.w, look.scale);
 }

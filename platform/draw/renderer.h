@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -33,14 +34,19 @@ class Renderer {
   struct Look;
   struct Cached;
 
-  void draw(const DrawItem& item, const Rect& screen);
-  const Cached& cached(const Look& look);
+  // Empty for an item that takes no pixel.
+  static std::optional<Look> lookOf(const DrawItem& item, const Rect& screen);
+  // An entry that is new has no texture yet, and is added to `fresh`.
+  const Cached& cached(const Look& look, std::vector<Cached*>& fresh);
+  void load(const std::vector<Cached*>& entries);
+  void draw(const DrawItem& item, const Cached& entry, const Rect& screen);
   Pixels paint(const Look& look);
   void trim();
 
   SDL_Renderer& target_;
   const Resources& resources_;
   std::optional<Font> font_;
+  std::mutex lettering_;     // The font serves one thread at a time.
   std::list<Cached> cache_;  // Most recently drawn first.
   std::size_t budget_, bytes_ = 0;
   std::uint64_t frame_ = 0;

@@ -3,26 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <span>
 #include <vector>
-
-#include "platform/system/parallel.h"
 
 namespace platform {
 namespace {
 
-// Red, green and blue multiplied by alpha, then alpha, all in one register.
+// The four channels of an ink in one register.
 using Sum = float __attribute__((vector_size(16)));
+using Short = std::uint16_t __attribute__((vector_size(8)));
 using Whole = std::int32_t __attribute__((vector_size(16)));
 
 // The weights of a pixel that is wholly covered add up to this, so that sums of bytes just fit into 16 bits.
 constexpr int kFullWeight = 256;
-constexpr std::size_t kBytesPerBand = 1 << 20;
 
 // The source pixels along one axis that make up one new pixel.
 struct Span {
   int first;
   std::vector<std::uint16_t> weights;
+
+  int end() const { return first + static_cast<int>(weights.size()); }
 };
 
 std::vector<Span> spans(int sourceLength, float start, float length, bool solidEdges) {
@@ -37,7 +36,7 @@ std::vector<Span> spans(int sourceLength, float start, float length, bool solidE
     const auto weightUpTo = [&](int at) {
       return std::lround(std::clamp((at - from) / window, 0.0, 1.0) * kFullWeight);
     };
-    all[i].first = std::max(0, static_cast<int>(from));
+    all[i].first = std::clamp(static_cast<int>(from), 0, sourceLength);
     for (int at = all[i].first; at < sourceLength && at < from + window; ++at) {
       all[i].weights.push_back(weightUpTo(at + 1) - weightUpTo(at));
     }
@@ -45,36 +44,18 @@ std::vector<Span> spans(int sourceLength, float start, float length, bool solidE
   return all;
 }
 
-bool isOpaque(const std::uint8_t* row, std::size_t bytes) {
-  std::uint8_t common[4];
-  std::uint32_t all = ~0u;
-  for (std::size_t at = 0; at < bytes; at += 4) {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, row + at, 4);
-    all &= pixel;
-  }
-  std::memcpy(common, &all, 4);
-  return common[3] == 255;
-}
-
-void addRow(const std::uint8_t* __restrict row, std::uint16_t weight, std::span<std::uint16_t> sums) {
-  if (isOpaque(row, sums.size())) {
-    for (std::size_t at = 0; at < sums.size(); ++at) sums[at] += row[at] * weight;
-    return;
-  }
-  for (std::size_t at = 0; at < sums.size(); at += 4) {
-    const unsigned alpha = row[at + 3] * weight;
-    if (alpha == 0) continue;
-    for (int channel = 0; channel < 3; ++channel) sums[at + channel] += row[at + channel] * alpha / 255;
-    sums[at + 3] += alpha;
-  }
+void addRow(const std::vector<Ink>& row, std::uint16_t weight, std::uint16_t* __restrict sums) {
+  const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row.data());
+  for (std::size_t at = 0, count = sizeof(Ink) * row.size(); at < count; ++at) sums[at] += bytes[at] * weight;
 }
 
 void store(const Span& column, const std::uint16_t* sums, std::uint8_t* pixel) {
   Sum sum{};
   sums += 4 * column.first;
   for (const float weight : column.weights) {
-    sum += __builtin_convertvector((Whole{sums[0], sums[1], sums[2], sums[3]}), Sum) * weight;
+    Short part;
+    std::memcpy(&part, sums, sizeof part);
+    sum += __builtin_convertvector(__builtin_convertvector(part, Whole), Sum) * weight;
     sums += 4;
   }
   constexpr float kFull = kFullWeight * kFullWeight;
@@ -84,27 +65,59 @@ void store(const Span& column, const std::uint16_t* sums, std::uint8_t* pixel) {
   for (int channel = 0; channel < 4; ++channel) pixel[channel] = bytes[channel];
 }
 
+// Makes each new row as soon as its source rows have come, so that the source is never in memory as a whole.
+class Resampler {
+ public:
+  Resampler(const Picture& source, const Rect& area, bool solidEdges)
+      : sourceWidth_(source.width()),
+        columns_(spans(source.width(), area.x, area.w, solidEdges)),
+        rows_(spans(source.height(), area.y, area.h, solidEdges)),
+        kept_(source.height()),
+        made_(rows_.size()),
+        result_{static_cast<int>(columns_.size()), static_cast<int>(rows_.size()),
+                std::vector<std::uint8_t>(4 * columns_.size() * rows_.size())} {
+    for (const Span& row : rows_) reach_ = std::max(reach_, row.end() - row.first);
+  }
+
+  void take(int top, int y, const Ink* inks) {
+    // The first and last rows of a stripe stay, for the new rows that lie across two stripes.
+    if (y - reach_ >= top + reach_) kept_[y].swap(kept_[y - reach_]);
+    kept_[y].assign(inks, inks + sourceWidth_);
+    for (const Span& row : std::ranges::equal_range(rows_, y + 1, {}, &Span::end)) {
+      if (row.first >= top) make(&row - rows_.data());
+    }
+  }
+
+  Pixels finish() && {
+    for (std::size_t y = 0; y < rows_.size(); ++y) {
+      if (!made_[y]) make(y);
+    }
+    return std::move(result_);
+  }
+
+ private:
+  void make(std::size_t y) {
+    std::vector<std::uint16_t> sums(4 * sourceWidth_);
+    int from = rows_[y].first;
+    for (const std::uint16_t weight : rows_[y].weights) addRow(kept_[from++], weight, sums.data());
+    std::uint8_t* pixel = result_.rgba.data() + 4 * y * columns_.size();
+    for (const Span& column : columns_) store(column, sums.data(), std::exchange(pixel, pixel + 4));
+    made_[y] = true;
+  }
+
+  int sourceWidth_, reach_ = 1;
+  std::vector<Span> columns_, rows_;
+  std::vector<std::vector<Ink>> kept_;
+  std::vector<char> made_;  // Not packed into bits, as several threads write it.
+  Pixels result_;
+};
+
 }  // namespace
 
-Pixels resample(const Pixels& source, const Rect& area, bool solidEdges) {
-  const auto columns = spans(source.width, area.x, area.w, solidEdges);
-  const auto rows = spans(source.height, area.y, area.h, solidEdges);
-  Pixels result{static_cast<int>(columns.size()), static_cast<int>(rows.size()), {}};
-  result.rgba.resize(4 * columns.size() * rows.size());
-
-  const std::size_t bands = std::max(source.rgba.size(), result.rgba.size()) / kBytesPerBand + 1;
-  inParallel(bands, [&](std::size_t band) {
-    std::vector<std::uint16_t> sums(4 * source.width);
-    for (std::size_t y = rows.size() * band / bands; y < rows.size() * (band + 1) / bands; ++y) {
-      std::ranges::fill(sums, 0);
-      for (std::size_t i = 0; i < rows[y].weights.size(); ++i) {
-        addRow(&source.rgba[(rows[y].first + i) * sums.size()], rows[y].weights[i], sums);
-      }
-      std::uint8_t* pixel = result.rgba.data() + 4 * y * columns.size();
-      for (const Span& column : columns) store(column, sums.data(), std::exchange(pixel, pixel + 4));
-    }
-  });
-  return result;
+Pixels resample(const Picture& source, const Rect& area, bool solidEdges) {
+  Resampler resampler(source, area, solidEdges);
+  source.read([&](int top, int y, const Ink* row) { resampler.take(top, y, row); });
+  return std::move(resampler).finish();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,14 @@ SDL_Window* createWindow(const std::string& title) {
   const Rect size = letterbox(display.w, display.h * kShareOfDisplay);
   return made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+}
+
+// Each picture is unpacked into a buffer of megabytes. Getting that anew from the system takes longer than the
+// unpacking.
+void reuseLargeBuffers() {
+  constexpr int kBytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kBytes);
+  mallopt(M_TRIM_THRESHOLD, kBytes);
 }
 
 void setIcon(SDL_Window* window, Pixels icon) {
@@ -123,6 +132,7 @@ struct Window::Native {
 
 Window::Window(const std::string& title, const Resources& resources)
     : native_(std::make_unique<Native>(title, resources)) {
+  reuseLargeBuffers();
   SDL_Window* window = native_->window.get();
   SDL_SetWindowMinimumSize(window, kScreen.w / 4, kScreen.h / 4);
   if (const Sprite icon = resources.picture("Images/icon")) setIcon(window, icon->pixels());

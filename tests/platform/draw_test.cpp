@@ -31,22 +31,48 @@ TEST(WrapText, FollowsTheJapaneseRules) {
 }
 
 TEST(Resample, ClearPixelsThinAnEdgeWithoutDarkeningIt) {
-  const Pixels halfClear{2, 1, {250, 200, 100, 255, 0, 0, 0, 0}};
+  const MemoryPicture halfClear({2, 1, {250, 200, 100, 255, 0, 0, 0, 0}});
   EXPECT_THAT(resample(halfClear, {0, 0, 1, 1}, false).rgba, ElementsAre(250, 200, 100, 128));
 }
 
 TEST(Resample, APictureBetweenPixelsSharesItsEdgeUnlessItIsSolid) {
-  const Pixels white{2, 1, std::vector<std::uint8_t>(8, 255)};
+  const MemoryPicture white({2, 1, std::vector<std::uint8_t>(8, 255)});
   EXPECT_THAT(resample(white, {0.25f, 0, 1, 1}, false).rgba, ElementsAre(255, 255, 255, 191, 255, 255, 255, 64));
   EXPECT_THAT(resample(white, {0.25f, 0, 1, 1}, true).rgba, Each(255));
 }
 
+// Gives its rows in stripes, the last stripe first.
+struct StripedPicture : MemoryPicture {
+  StripedPicture(const Pixels& pixels, int rowsEach) : MemoryPicture(pixels), rowsEach(rowsEach) {}
+  void read(const RowReader& reader) const override {
+    for (int top = (height() - 1) / rowsEach * rowsEach; top >= 0; top -= rowsEach) {
+      MemoryPicture::read([&](int, int y, const Ink* row) {
+        if (y >= top && y < top + rowsEach) reader(top, y, row);
+      });
+    }
+  }
+  int rowsEach;
+};
+
+TEST(Resample, LeavesNoSeamBetweenStripes) {
+  Pixels noise{3, 60, {}};
+  for (int i = 0; i < 4 * 3 * 60; ++i) noise.rgba.push_back(i * i / 7);
+  for (const float height : {7.f, 25.75f, 60.f, 133.f}) {
+    const Rect area{0, 0.25f, 2, height};
+    for (const int rowsEach : {1, 4, 23}) {
+      EXPECT_EQ(resample(StripedPicture(noise, rowsEach), area, false).rgba,
+                resample(MemoryPicture(noise), area, false).rgba)
+          << height << " from stripes of " << rowsEach;
+    }
+  }
+}
+
 struct CountedPicture : MemoryPicture {
   CountedPicture() : MemoryPicture({1, 1, {255, 255, 255, 255}}) {}
-  Pixels pixels() const override {
+  void read(const RowReader& reader) const override {
     ++loads;
     if (damaged) throw Fault("damaged");
-    return MemoryPicture::pixels();
+    MemoryPicture::read(reader);
   }
   mutable int loads = 0;
   bool damaged = false;

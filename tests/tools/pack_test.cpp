@@ -31,6 +31,13 @@ class PackFile : public testing::Test {
       std::filesystem::temp_directory_path() / ("veltran-test-" + std::to_string(getpid()) + ".pack");
 };
 
+std::vector<Ink> decoded(const std::string& encoded, int width, int height) {
+  std::vector<Ink> inks(width * height);
+  decodePixels(encoded, width, height,
+               [&](int, int y, const Ink* row) { std::copy_n(row, width, &inks.at(y * width)); });
+  return inks;
+}
+
 // Noise meets every turn of the format, and this much of it takes several stripes.
 TEST(PixelCodec, KeepsAreasExactly) {
   std::mt19937 random(1);
@@ -38,7 +45,7 @@ TEST(PixelCodec, KeepsAreasExactly) {
        {std::tuple{1, 1, 1}, {1, 9, 2}, {9, 1, 2}, {300, 200, 3}, {60, 50, 5000}}) {
     Inks areas{width, height};
     for (int i = 0; i < width * height; ++i) areas.all.push_back(random() % colors * 0x9e3779 | 0xff000000);
-    EXPECT_EQ(bake::inksOf(decodePixels(encodePixels(areas, areas), width, height)).all, areas.all) << width;
+    EXPECT_EQ(decoded(encodePixels(areas, areas), width, height), areas.all) << width;
   }
 }
 
@@ -73,7 +80,7 @@ TEST(PixelCodec, RubbishIsRefusedOrDrawnWithinBounds) {
     std::string changed = sound;
     changed[random() % changed.size()] = static_cast<char>(random());
     try {
-      EXPECT_EQ(decodePixels(compress(changed), 40, 30).rgba.size(), 4u * 40 * 30);
+      decoded(compress(changed), 40, 30);
     } catch (const DamagedData&) {
       ++refused;
     }

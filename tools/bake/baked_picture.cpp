@@ -32,7 +32,9 @@ std::shared_ptr<const BakedPicture> BakedPicture::of(const platform::Sprite& spr
   return std::static_pointer_cast<const BakedPicture>(sprite);
 }
 
-platform::Pixels BakedPicture::pixels() const { return platform::decodePixels(encoded, columns, rows); }
+void BakedPicture::read(const platform::RowReader& reader) const {
+  platform::decodePixels(encoded, columns, rows, reader);
+}
 
 void BakedPicture::writeHeader(platform::ByteWriter& out) const {
   out.number(columns);

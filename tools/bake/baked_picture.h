@@ -18,7 +18,7 @@ struct BakedPicture : platform::Picture {
   int width() const override { return columns; }
   int height() const override { return rows; }
   bool opaque() const override { return solid; }
-  platform::Pixels pixels() const override;
+  void read(const platform::RowReader& reader) const override;
 
   // Size and opacity, as the pack's index has them.
   void writeHeader(platform::ByteWriter& out) const;

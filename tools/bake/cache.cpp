@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 // Raise this when the same drawing would be rendered or encoded differently.
-constexpr int kPictureEdition = 2;
+constexpr int kPictureEdition = 3;
 
 std::string renderPicture(const Drawing& drawing) {
   const Canvas canvas = render(drawing);

@@ -83,8 +83,8 @@ bool isBareBox(const Element& element) {
 
 class Drafter {
  public:
-  Drafter(const Expansion& view, std::optional<Rect> area, Problems& problems)
-      : view_(view), area_(area), problems_(problems) {}
+  Drafter(const Expansion& view, const Draft& root, std::optional<Rect> area, Problems& problems)
+      : view_(view), root_(root), area_(area), problems_(problems) {}
 
   void fill(Draft& owner, const Element& element, const Transform& around) {
     std::string run;
@@ -104,6 +104,8 @@ class Drafter {
   void finish(Draft& owner, std::string& run) const {
     if (run.empty()) return;
     Drawing drawing{view_.document(std::exchange(run, {})), area_};
+    // An object may slide in from beyond the screen, but what the view itself draws there is never seen.
+    if (!area_ && &owner == &root_) drawing.area = platform::kScreen;
     if (!owner.node.image) {
       Draft& unnamed = owner.children.emplace_back();
       unnamed.where = owner.where;
@@ -174,6 +176,7 @@ class Drafter {
   }
 
   const Expansion& view_;
+  const Draft& root_;
   std::optional<Rect> area_;
   Problems& problems_;
   std::vector<const Element*> path_;
@@ -193,7 +196,7 @@ Draft draftView(const Expansion& view, const Location& where, std::optional<Rect
   draft.node.tapArea = view.root.hasClass("cover");
   addComponents(view.root, draft.node);
   try {
-    Drafter(view, area, problems).fill(draft, view.root, {});
+    Drafter(view, draft, area, problems).fill(draft, view.root, {});
   } catch (const ContentError& error) {
     problems.add(where, error.what());
   }

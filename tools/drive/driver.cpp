@@ -86,10 +86,13 @@ void Driver::relaunch(const std::string& scene) {
 
 void Driver::step(int frames) {
   if (frames < 0) throw Failure("frames cannot be run backwards");
-  for (int i = 0; i < frames; ++i) {
-    ++rig_->journal.frame;
-    engine().frame(1.0 / kFramesPerSecond);
-  }
+  for (int i = 0; i < frames; ++i) runFrame(false);
+}
+
+void Driver::runFrame(bool touched) {
+  ++rig_->journal.frame;
+  const auto frame = [this] { engine().frame(1.0 / kFramesPerSecond); };
+  aroundFrame ? aroundFrame(frame, touched) : frame();
 }
 
 void Driver::settle() {
@@ -108,7 +111,7 @@ void Driver::settle() {
 void Driver::touch(platform::Vec2 point) {
   engine().pointerDown(point);
   engine().pointerUp(point);
-  step();
+  runFrame(true);
 }
 
 void Driver::tap(const std::string& name) {

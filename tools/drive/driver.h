@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,7 +104,12 @@ class Driver {
 
   platform::Engine& engine();
 
+  // When set, it is handed each frame to run, and told whether that frame answers a touch.
+  std::function<void(const std::function<void()>& frame, bool touched)> aroundFrame;
+
  private:
+  void runFrame(bool touched);
+
   struct Rig;
   std::unique_ptr<Rig> rig_;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+// Each of these prints its rows of the table.
+namespace benchmark {
+
+struct Floor {
+  double launchMilliseconds, peakMebibytes;
+};
+
+// These start the programs themselves, and watch them from outside.
+Floor measureLaunch();
+void measureStillScreen();
+
+// These play the game on the driver's stepped clock, all but the last with the real window, sound and save.
+void measureWindowedJourney(const Floor& floor);
+void measureBathhouseLoad();
+void measureDrivenJourney();
+
+}  // namespace benchmark
