@@ -6,6 +6,7 @@
 #include "flow/gamefront.h"
 #include "flow/hint.h"
 #include "flow/kyakuhon_manager.h"
+#include "flow/picture_by_path.h"
 #include "flow/select.h"
 #include "flow/title.h"
 #include "framework/game_canvas.h"
@@ -57,6 +58,7 @@ platform::ComponentTable components() {
       {"Ad", makeComponent<ad::Ad>},
 
       // flow
+      {"PictureByPath", makeComponent<flow::PictureByPath>},
       {"boot", makeComponent<boot>},
       {"commonItems", makeComponent<commonItems>},
       {"gamefront", makeComponent<gamefront>},
