@@ -72,11 +72,16 @@ void st0::bindExchange(const PickUp& row, const Name& oldItem, const Name& close
   pickUps_[row.item] = row;
   bind(row.spot, [=, this] {
     if (first == First::CloseDialogue) closeDialogue();
-    consume(oldItem);
+    consumeIfTaken(oldItem);
     give(row.item);
     push(itemId(closeUpItem));
     showAsTaken(row);
   });
+}
+
+// The stoker's coin can be left in his paw, and then there is none to give up.
+void st0::consumeIfTaken(const Name& item) {
+  if (done(itemFlag(item))) consume(item);
 }
 
 void st0::showAsTaken(const PickUp& row) {

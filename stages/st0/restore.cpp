@@ -32,7 +32,7 @@ bool st0::restoreUse(const Name& progress, const Name& item) {
 // Whether the item was taken; if so, it is back in the box, in place of the one that was spent to get it.
 bool st0::restoreItem(const Name& item, const Name& usedUp) {
   if (!done(itemFlag(item))) return false;
-  if (!usedUp.empty()) consume(usedUp);
+  if (!usedUp.empty()) consumeIfTaken(usedUp);
   add(item);
   return true;
 }

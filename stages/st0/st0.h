@@ -70,6 +70,7 @@ class st0 : public Stage {
   void bindItems();
   void bindFinds(const std::vector<PickUp>& rows, First first);
   void bindExchange(const PickUp& row, const Name& oldItem, const Name& closeUpItem, First first);
+  void consumeIfTaken(const Name& item);
   void tieMagnetWhileHolding(const Name& other);
   static void showAsTaken(const PickUp& row);
 

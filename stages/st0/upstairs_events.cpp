@@ -42,7 +42,7 @@ void st0::clearMirrors() {
   off("透明_stf_lever", "透明_stf_wall_1", "透明_staff_31", "透明_staff_32", "透明_ba3_mirror_l2",
       "透明_ba3_mirror_l3");
   hide("obj_staff_wall", "ba3_mirror_l2_00", "ba3_mirror_l3_00");
-  show("obj_bath_03_mirror", "ba3_wash_l_mirror", "ba3_wash_r_mirror");
+  show("obj_bath_03_mirror", "ba3_wash_r_mirror");
   on("透明_ba3_mirror_l2_z", "透明_ba3_mirror_l3_z", "透明_ba3_wash_r_2", "透明_ba3_wash_r_3");
 }
 

@@ -224,6 +224,16 @@ TEST_F(Stage0, TheStringIsTiedFromEitherCloseUpButNotToTheCapsule) {
   EXPECT_EQ(driver.situation().closeup, "");
 }
 
+TEST_F(Stage0, TheEscapeGoesOnWithoutTheStokersCoin) {
+  player.playUntil("itm_coin3", names("itm_coin2"));
+  ASSERT_FALSE(player.stored("itm_coin2"));
+  const Names items = driver.situation().items;
+  EXPECT_THAT(items, Contains("z_itm_coin_3"));
+  player.restart();
+  EXPECT_EQ(driver.situation().items, items);
+  player.playUntil("itm_magnet1", names("itm_coin2"));
+}
+
 TEST_F(Stage0, TheClockStrikesTenAndShowsTheLobbyAfterHalfAMinute) {
   approach("proc_39入力成功");
   driver.item("z_itm_wind");
