@@ -57,7 +57,7 @@ Routine st1::soundTheAlarm() {
 }
 
 // Each frame takes the place of the one before, so that the yard shows through as the player has arranged it.
-Routine st1::flip(Beats beats) {
+Routine st1::oneAtATime(Beats beats) {
   Names previous;
   for (const Beat& beat : beats) {
     hide(previous);
@@ -69,7 +69,7 @@ Routine st1::flip(Beats beats) {
 Routine st1::gasExplodes() {
   Beats lightsUp = beats(0.7, numbered("ex_06_wall_up_ani{:02}", 3, 8));
   lightsUp.back().wait = 2;
-  co_await flip(lightsUp);
+  co_await oneAtATime(lightsUp);
 
   room("ex_07");
   show("ex_07_obj_01");
@@ -79,7 +79,7 @@ Routine st1::gasExplodes() {
   co_await frames(1.2, "ex_06_wall_fuse_up_ani09");
 
   hide("ex_06_wall_fuse_up_ani09", "ex_06_wall_up_ani08");
-  show("ex_06_obj_01", "ex_06_scorched");
+  show("ex_06_obj_01");
   on("移動_ex_06_右", "透明_ex06_1", "移動_ex_07_右", "移動_ex_07_左", "透明_ex07_2");
   hint("2007");
 }
@@ -96,7 +96,7 @@ Routine st1::caughtAtTheFuse(bool cigars, bool gas) {
                           {"ex_06_wall_up_er02_ani05", 1.3},
                           {"ex_06_wall_up_er02_ani06", 2}};
   const Beats& visit = !cigars ? findsNothing : !gas ? smokesInPeace : seesTheLeak;
-  co_await flip(visit);
+  co_await oneAtATime(visit);
 
   replaceHeld("up_ex_06_wall_fuse_up_er00_ani06");
   if (cigars && !gas) {

@@ -113,7 +113,6 @@ void st1::restoreSmokingYard() {
   if (done("proc_Ex_15入力成功")) {
     off(numbered("透明_ex06_{}", 2, 5), "透明_ex07_1");
     on("透明_ex06_1", "ex_06_wall_fuse_up_ani_all", "ex_07_obj_01");
-    show("ex_06_scorched");
     hint("2007");
   }
 }

@@ -58,7 +58,7 @@ class st1 : public Stage {
   Routine soundTheAlarm();
   Routine gasExplodes();
   Routine caughtAtTheFuse(bool cigars, bool gas);
-  static Routine flip(Beats beats);
+  static Routine oneAtATime(Beats beats);
 
   // radio_events.cpp
   void bindRadioEvents();

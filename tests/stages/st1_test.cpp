@@ -84,13 +84,79 @@ TEST(CompoundDeaths, EachShowsItsOwnLesson) {
   EXPECT_EQ(seen, lessons);
 }
 
+TEST(CompoundTiming, EachStepLastsAsLongAsItsWaitsAddUpTo) {
+  struct Timed {
+    Name after, room;
+    Touches approach;
+    Touch start;
+    double seconds;
+  };
+  const auto step = [](int number) { return "proc_Ex_" + std::to_string(number) + "入力成功"; };
+  const Touch hut = tap("透明_ex02_2", "透明_ex_02_house", "透明_lock_input_15"), pail = tap("透明_ex04_3");
+  const Touch fire = use("fire", "透明_ex_04_holl_bucket"), boomerang = use("boomerang", "透明_ex_05_tower");
+  const Touch fuseBox = tap("透明_ex06_5", "透明_ex_06_wall_1", "透明_ex_06_wall_fuse");
+  const Touch lever = tap("透明_ex_06_wall_fuse_up"), broadcast = tap("透明_ex_08_radio_4_2");
+  const Touch radio = tap("透明_ex08_1", "透明_ex_08_radio_2", "透明_ex_08_radio_3");
+  const Touch dialled = turn(numbered("透明_input_15_{}", 1, 3), spelled("input_15_{}_{}", "512"));
+  const Timed steps[] = {
+      {"", "ex_02", {hut, dialled}, tap("透明_btn_input_15"), 3.3},
+      {"itm_chainsaw", "ex_01", {tap("透明_ex01_4")}, use("chainsaw", "透明_ex_01_pole"), 7.7},
+      {"itm_hasami", "ex_04", {tap("透明_ex04_4", "透明_ex_04_house_2")}, use("hasami", "透明_ex_04_house_carpet"), 4},
+      {step(5), "ex_04", {tap("透明_ex04_2")}, use("shovel", "透明_ex_04_holl_2"), 2.5},
+      {step(6), "ex_04", {pail}, fire, 11.2},
+      {step(12), "ex_06", {tap("透明_ex06_2", "透明_ex_06_gas")}, tap("透明_ex_06_gas_up"), 2.5},
+      {step(14), "ex_06", {fuseBox}, lever, 17.6},
+      {"itm_money", "ex_08", {radio}, tap("透明_ex_08_radio_4"), 7.5},
+      {step(20), "ex_08", {tap("透明_ex08_3", "透明_ex_08_tank_2")}, use("hexbar", "透明_ex_08_tank_bolt"), 4.2},
+      {step(21), "ex_08", {radio}, broadcast, 10.1},
+      {step(22), "ex_05", {tap("透明_ex05_3")}, boomerang, 4},
+      {step(23), "ex_05", {tap("透明_ex05_4", "透明_ex_05_gate")}, tap("透明_ex09_1"), 3.5},
+      // The fatal ones.
+      {"", "ex_01", {}, tap("透明_ex01_1"), 4},
+      {"", "ex_01", {}, tap("透明_ex01_3"), 2.5},
+      {step(2), "ex_03", {}, tap("透明_ex03_2"), 2},
+      {step(2), "ex_04", {pail}, fire, 13.3},
+      {step(10), "ex_06", {fuseBox}, lever, 13.5},
+      {step(12), "ex_06", {fuseBox}, lever, 16.8},
+      {step(13), "ex_06", {fuseBox}, lever, 15.4},
+      {"itm_boomerang", "ex_05", {tap("透明_ex05_3")}, boomerang, 7},
+      {step(19), "ex_08", {radio}, broadcast, 11.2},
+  };
+  for (const auto& [after, room, approach, start, seconds] : steps) {
+    Game game(routeOf(1));
+    game.player.take({after, room, approach});
+    for (const Name& item : start.subjects) game.driver.item("z_itm_" + item);
+    game.driver.tap(start.spots.front());
+    const auto tapped = game.driver.frame();
+    while (!game.driver.engine().idle()) game.driver.step();
+    const double lasted = static_cast<double>(game.driver.frame() - tapped) / drive::Driver::kFramesPerSecond;
+    EXPECT_NEAR(lasted, seconds, 0.05) << start.spots.front() << " after " << after;
+  }
+}
+
+TEST_F(Compound, RoomsShowWhatWasDoneInTheirCloseUps) {
+  const std::tuple<Name, Name, Name> echoes[] = {{"proc_Ex_3入力成功", "ex_01", "far_01_box_itm"},
+                                                 {"proc_Ex_12入力成功", "ex_06", "far_06_cigars"},
+                                                 {"proc_Ex_15入力成功", "ex_06", "far_06_scorched"},
+                                                 {"proc_Ex_18入力成功", "ex_08", "far_08_radio_bay"}};
+  for (const auto& [flag, room, picture] : echoes) {
+    EXPECT_FALSE(shown(picture)) << picture;
+    player.playUntil(flag);
+    player.walkTo(room);
+    EXPECT_TRUE(shown(picture)) << picture;
+    player.restart();
+    player.walkTo(room);
+    EXPECT_TRUE(shown(picture)) << picture << " after a reload";
+  }
+}
+
 TEST_F(Compound, EveryGuardStaysDownAfterTheEndingAndAReload) {
   player.finish();
   EXPECT_THAT(driver.texts(Kind::MusicStop), testing::Contains("bgm_grandpa_stage2"));
   player.restart();
   EXPECT_THAT(driver.situation().items, IsEmpty());
   for (const Name& picture : names("ex_01_pole_ani07", "ex_03_obj", "ex_04_holl_bk_ani10", "ex_05_obj",
-                                   "ex_05_tower_ani07", "ex_06_scorched", "ex_07_obj_01", "ex_08_radio_up_ani13")) {
+                                   "ex_05_tower_ani07", "ex_07_obj_01", "ex_08_radio_up_ani13")) {
     EXPECT_TRUE(shown(picture)) << picture;
   }
   for (const Name& guard : names("透明_ex01_3", "透明_ex05_1", "透明_ex05_2", "透明_ex07_1")) {
