@@ -2,19 +2,18 @@
 
 namespace stages {
 
-// Seen from afar, a chest or a pen looks shut until it has been emptied; hence the "shut" pictures here.
 void st3::bindItems() {
   bindPickUps({
       {.spot = "透明_ex03_tree", .item = "shuriken", .hides = {"03_tree_itm", "obj_ex_03_01shuriken"}},
       {.spot = "透明_ex_02_room_tansu_left_itm",
        .item = "orikey01",
-       .hides = {"ex_02_room_tansu_left_itm", "obj_ex_02_shut_left"},
+       .hides = {"ex_02_room_tansu_left_itm"},
        .then = [this] { hint("4003"); }},
       {.spot = "透明_ex_03_cannon_itm", .item = "basket", .hides = {"ex_03_cannon_itm", "obj_ex_03_02kago"}},
-      {.spot = "透明_ex01_box_itm_2", .item = "koban", .hides = {"ex_01_box_itm2", "obj_ex_01_shut_box"}},
+      {.spot = "透明_ex01_box_itm_2", .item = "koban", .hides = {"ex_01_box_itm2"}},
       {.spot = "透明_ex_07_room_box_itm",
        .item = "kama",
-       .hides = {"ex_07_room_box_itm", "obj_ex_07_shut_box"},
+       .hides = {"ex_07_room_box_itm"},
        .then = [this] { hint("4006"); }},
       {.spot = "透明_ex_05_dog_s_ani03",
        .item = "orikey02",
@@ -27,8 +26,8 @@ void st3::bindItems() {
        .alsoOff = {"透明_ex04_忍者_1_2"}},
       {.spot = "透明_ex_02_room_tansu_right_4",
        .item = "carrot",
-       .hides = {"ex_02_room_tansu_right_itm", "obj_ex_02_shut_right"}},
-      {.spot = "透明_ex_06_uma_itm", .item = "lasthint", .hides = {"ex_06_uma_itm", "obj_ex_06_map"}},
+       .hides = {"ex_02_room_tansu_right_itm"}},
+      {.spot = "透明_ex_06_uma_itm", .item = "lasthint", .hides = {"ex_06_uma_itm"}},
   });
   bind("透明_ex03_right_4", &st3::onTap透明_ex03_right_4);
   bind("透明_ex01_box_open", &st3::onTap透明_ex01_box_open);
@@ -42,7 +41,7 @@ void st3::onTap透明_ex03_right_4() {
   consume("basket");
   pickUp({.spot = "透明_ex03_right_4",
           .item = "basket_stone",
-          .hides = {"ex_03_right_itm", "obj_ex_03_shut_pen", "ex_03_cannon_shut_pen"},
+          .hides = {"ex_03_right_itm"},
           .turnsOn = {"透明_ex_03_cannon_itm_2"}});
 }
 

@@ -34,7 +34,7 @@ void st3::restoreOuterGrounds() {
   if (done("itm_orikey01")) {
     add("orikey01");
     off("透明_ex_02_room_tansu_left_itm");
-    hide("ex_02_room_tansu_left_itm", "obj_ex_02_shut_left");
+    hide("ex_02_room_tansu_left_itm");
     hint("4003");
   }
   if (done("itm_basket")) {
@@ -52,7 +52,7 @@ void st3::restoreOuterGrounds() {
     consume("basket");
     add("basket_stone");
     off("透明_ex03_right_4");
-    hide("ex_03_right_itm", "obj_ex_03_shut_pen", "ex_03_cannon_shut_pen");
+    hide("ex_03_right_itm");
     on("透明_ex_03_cannon_itm_2");
   }
   if (done("proc_Ex_4入力成功")) {
@@ -78,7 +78,7 @@ void st3::restoreOuterGrounds() {
   if (done("itm_koban")) {
     add("koban");
     off("透明_ex01_box_itm_2");
-    hide("ex_01_box_itm2", "obj_ex_01_shut_box");
+    hide("ex_01_box_itm2");
   }
 }
 
@@ -105,7 +105,7 @@ void st3::restoreStorehouseLane() {
   if (done("itm_kama")) {
     add("kama");
     off("透明_ex_07_room_box_itm");
-    hide("ex_07_room_box_itm", "obj_ex_07_shut_box");
+    hide("ex_07_room_box_itm");
     hint("4006");
   }
   if (done("proc_Ex_9入力成功")) {
@@ -175,7 +175,7 @@ void st3::restoreWayOut() {
   if (done("itm_carrot")) {
     add("carrot");
     off("透明_ex_02_room_tansu_right_4");
-    hide("ex_02_room_tansu_right_itm", "obj_ex_02_shut_right");
+    hide("ex_02_room_tansu_right_itm");
   }
   if (done("proc_Ex_15入力成功")) {
     consume("carrot");
@@ -186,7 +186,7 @@ void st3::restoreWayOut() {
   if (done("itm_lasthint")) {
     add("lasthint");
     off("透明_ex_06_uma_itm");
-    hide("ex_06_uma_itm", "obj_ex_06_map");
+    hide("ex_06_uma_itm");
   }
 }
 

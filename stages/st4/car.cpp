@@ -22,7 +22,7 @@ Routine st4::onTap透明_15_room_car_割る() {
   sound("glass-crack");
   co_await frames(1.5, "15_room_car_ani02", "15_room_car_ani03");
   sound("progress");
-  hide(numbered("15_room_car_ani{:02}", 0, 3), "up_15_room_car_cl", "15_room_car_cl");
+  hide(numbered("15_room_car_ani{:02}", 0, 3), "up_15_room_car_cl");
   co_await wait(0.5);
   on("閉じるボタン", "透明_15_room_car_入る");
 }
@@ -73,7 +73,6 @@ void st4::onTap透明_15_dai_up_neji_yes1() {
   give("car");
   push("z_itm_car");
   show("15_room_after");
-  hide("bg_15_car");
   off("透明_15_room_car");
 }
 

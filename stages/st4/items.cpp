@@ -4,18 +4,18 @@ namespace stages {
 
 void st4::bindItems() {
   bindPickUps({
-      {.spot = "透明_14_room_dai_itm", .item = "trump", .hides = names("14_room_dai_itm", "14_room_itm")},
+      {.spot = "透明_14_room_dai_itm", .item = "trump", .hides = {"14_room_dai_itm"}},
       {.spot = "透明_16_room_box_itm", .item = "padlockkey", .hides = names("16_room_box_itm", "16_room_cl")},
       {.spot = "透明_15_room_memo_itm", .item = "alphabet", .hides = names("15_room_memo_itm", "15_room_itm")},
       {.spot = "透明_13_room_box_item", .item = "pick", .hides = {"13_room_box_itm"}},
       {.spot = "透明_17_room_lef_item", .item = "barl", .hides = {"17_room_lef_itm"}},
   });
   bind("透明_13_room_box_open", [this] {
-    return uncover("透明_13_room_box_open", names("13_room_box_cl", "13_room_cl"), "13_room_box_itm",
+    return uncover("透明_13_room_box_open", "13_room_box_cl", "13_room_box_itm",
                    "透明_13_room_box_item");
   });
   bind("透明_17_room_lef_open", [this] {
-    return uncover("透明_17_room_lef_open", names("17_room_lef_cl", "17_room_cl"), "17_room_lef_itm",
+    return uncover("透明_17_room_lef_open", "17_room_lef_cl", "17_room_lef_itm",
                    "透明_17_room_lef_item");
   });
   bind("透明_16_トランプ合わせる", &st4::onTap透明_16_トランプ合わせる);
@@ -31,7 +31,7 @@ bool st4::spend(const Name& item, const Name& progressFlag) {
   return true;
 }
 
-Routine st4::uncover(Name lid, Names shut, Name item, Name itemSpot) {
+Routine st4::uncover(Name lid, Name shut, Name item, Name itemSpot) {
   off(lid);
   hide(shut);
   show(item);

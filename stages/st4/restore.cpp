@@ -23,7 +23,7 @@ void st4::restoreWayToGarage() {
   if (done("itm_trump")) {
     add("trump");
     off("透明_14_room_dai_itm");
-    hide("14_room_dai_itm", "14_room_itm");
+    hide("14_room_dai_itm");
   }
   if (done("proc_53_入力成功")) {
     consume("trump");
@@ -69,12 +69,12 @@ void st4::restoreWayToCar() {
   if (done("itm_pick")) {
     add("pick");
     off("透明_13_room_box_item", "透明_13_room_box_open");
-    hide("13_room_box_itm", "13_room_box_cl", "13_room_cl");
+    hide("13_room_box_itm", "13_room_box_cl");
   }
   if (done("proc_58_入力成功")) {
     consume("pick");
     off("透明_15_room_car_割る");
-    hide("up_15_room_car_cl", "15_room_car_cl");
+    hide("up_15_room_car_cl");
     on("透明_15_room_car_入る");
   }
   if (done("proc_59_入力成功")) {
@@ -85,7 +85,7 @@ void st4::restoreWayToCar() {
   if (done("itm_barl")) {
     add("barl");
     off("透明_17_room_lef_item", "透明_17_room_lef_open");
-    hide("17_room_lef_itm", "17_room_lef_cl", "17_room_cl");
+    hide("17_room_lef_itm", "17_room_lef_cl");
   }
   if (done("proc_60_入力成功")) {
     consume("barl");
@@ -96,7 +96,6 @@ void st4::restoreWayToCar() {
   if (done("itm_car")) {
     add("car");
     show("15_room_after");
-    hide("bg_15_car");
     off("透明_15_room_car");
   }
 }

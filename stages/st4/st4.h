@@ -23,7 +23,7 @@ class st4 : public Stage {
   void bindEnding();
 
   bool spend(const Name& item, const Name& progressFlag);
-  Routine uncover(Name lid, Names shut, Name item, Name itemSpot);
+  Routine uncover(Name lid, Name shut, Name item, Name itemSpot);
   Routine onTap透明_16_トランプ合わせる();
   Routine onTap透明_16_ガラスを切る();
   Routine onTap透明_15_南京錠_開ける();
