@@ -24,9 +24,7 @@ void st3::bindItems() {
        .item = "boxkey",
        .hides = {"obj_ex_04_04key", "ex_04_bomb_itm_2"},
        .alsoOff = {"透明_ex04_忍者_1_2"}},
-      {.spot = "透明_ex_02_room_tansu_right_4",
-       .item = "carrot",
-       .hides = {"ex_02_room_tansu_right_itm"}},
+      {.spot = "透明_ex_02_room_tansu_right_4", .item = "carrot", .hides = {"ex_02_room_tansu_right_itm"}},
       {.spot = "透明_ex_06_uma_itm", .item = "lasthint", .hides = {"ex_06_uma_itm"}},
   });
   bind("透明_ex03_right_4", &st3::onTap透明_ex03_right_4);

@@ -11,12 +11,10 @@ void st4::bindItems() {
       {.spot = "透明_17_room_lef_item", .item = "barl", .hides = {"17_room_lef_itm"}},
   });
   bind("透明_13_room_box_open", [this] {
-    return uncover("透明_13_room_box_open", "13_room_box_cl", "13_room_box_itm",
-                   "透明_13_room_box_item");
+    return uncover("透明_13_room_box_open", "13_room_box_cl", "13_room_box_itm", "透明_13_room_box_item");
   });
   bind("透明_17_room_lef_open", [this] {
-    return uncover("透明_17_room_lef_open", "17_room_lef_cl", "17_room_lef_itm",
-                   "透明_17_room_lef_item");
+    return uncover("透明_17_room_lef_open", "17_room_lef_cl", "17_room_lef_itm", "透明_17_room_lef_item");
   });
   bind("透明_16_トランプ合わせる", &st4::onTap透明_16_トランプ合わせる);
   bind("透明_16_ガラスを切る", &st4::onTap透明_16_ガラスを切る);
