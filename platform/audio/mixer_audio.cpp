@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/audio/track.h"
 #include "platform/core/owned.h"
 #include "platform/log/log.h"
 #include "platform/system/quiet_stderr.h"
@@ -13,14 +14,20 @@
 namespace platform {
 namespace {
 
-constexpr int kSampleRate = 44100, kBufferSamples = 2048, kChannels = 12;
+constexpr int kBufferSamples = 2048, kChannels = 12;
 
-SDL_RWops* openSound(const Resources& resources, const std::string& name) {
-  const auto bytes = resources.file("sounds/" + name + ".ogg");
-  return bytes ? SDL_RWFromConstMem(bytes->data(), bytes->size()) : nullptr;
+// Empty when there is no such sound.
+std::string_view soundFile(const Resources& resources, const std::string& name) {
+  return resources.file("sounds/" + name + ".ogg").value_or("");
 }
 
-void warnUnplayable(const std::string& name) { log::warning("cannot play the sound " + name + ": " + Mix_GetError()); }
+void warnUnplayable(const std::string& name, const char* reason) {
+  log::warning("cannot play the sound " + name + ": " + reason);
+}
+
+void feed(void* track, Uint8* stream, int bytes) {
+  static_cast<Track*>(track)->play({reinterpret_cast<Track::Frame*>(stream), bytes / sizeof(Track::Frame)});
+}
 
 }  // namespace
 
@@ -29,10 +36,12 @@ struct MixerAudio::Device {
     Output() {
       // The sound libraries print a line for each kind of device that they fail to find.
       const QuietStderr quiet;
-      open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+      open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudioDevice(Track::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
     }
     Output(const Output&) = delete;
     ~Output() {
+      Mix_HookMusic(nullptr, nullptr);
       if (open) Mix_CloseAudio();
       Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -54,9 +63,17 @@ struct MixerAudio::Device {
     return available >= 0 ? available : std::max(0, Mix_GroupOldest(-1));
   }
 
+  // The mixer's thread has let go of the earlier music by the time this returns.
+  static void sound(Track* track) { Mix_HookMusic(track ? feed : nullptr, track); }
+
+  void setMusic(std::unique_ptr<Track> track) {
+    sound(track.get());
+    music = std::move(track);
+  }
+
+  std::unique_ptr<Track> music;  // It outlives the output that plays it.
   Output output;
   std::array<Effect, kChannels> effects;
-  Owned<Mix_Music, Mix_FreeMusic> music;
 };
 
 MixerAudio::MixerAudio(const Resources& resources) : resources_(resources) {}
@@ -75,7 +92,7 @@ void MixerAudio::open() {
 void MixerAudio::setPaused(bool paused) {
   if (!device_) return;
   paused ? Mix_Pause(-1) : Mix_Resume(-1);
-  paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  Device::sound(paused ? nullptr : device_->music.get());
 }
 
 void MixerAudio::playEffect(const std::string& name) {
@@ -84,22 +101,27 @@ void MixerAudio::playEffect(const std::string& name) {
   Device::Effect& effect = device_->effects[channel];
   if (effect.name != name) {
     effect.name = name;
-    effect.clip.reset(Mix_LoadWAV_RW(openSound(resources_, name), SDL_TRUE));
+    const std::string_view file = soundFile(resources_, name);
+    effect.clip.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), file.size()), SDL_TRUE));
   }
-  if (!effect.clip || Mix_PlayChannel(channel, effect.clip.get(), 0) < 0) warnUnplayable(name);
+  if (!effect.clip || Mix_PlayChannel(channel, effect.clip.get(), 0) < 0) warnUnplayable(name, Mix_GetError());
 }
 
 void MixerAudio::playMusic(const std::string& name) {
   music_ = name;
   if (!device_) return;
-  device_->music.reset(Mix_LoadMUSType_RW(openSound(resources_, name), MUS_OGG, SDL_TRUE));
-  if (!device_->music || Mix_PlayMusic(device_->music.get(), -1) < 0) warnUnplayable(name);
+  device_->setMusic(nullptr);
+  try {
+    device_->setMusic(std::make_unique<Track>(soundFile(resources_, name)));
+  } catch (const std::runtime_error& failure) {
+    warnUnplayable(name, failure.what());
+  }
 }
 
 void MixerAudio::stopMusic(const std::string& name) {
   if (name != music_) return;
   music_.clear();
-  if (device_) device_->music.reset();
+  if (device_) device_->setMusic(nullptr);
 }
 
 void MixerAudio::stopEffect(const std::string& name) {

@@ -18,31 +18,45 @@ constexpr int kFullWeight = 256;
 
 // The source pixels along one axis that make up one new pixel.
 struct Span {
-  int first;
-  std::vector<std::uint16_t> weights;
-
-  int end() const { return first + static_cast<int>(weights.size()); }
+  int first, end;
+  const float* weights;
 };
 
-std::vector<Span> spans(int sourceLength, float start, float length, bool solidEdges) {
-  const double step = sourceLength / length;
-  // A window of one source pixel interpolates linearly when enlarging.
-  const double window = std::max(step, 1.0);
-  std::vector<Span> all(static_cast<std::size_t>(std::ceil(start + length)));
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const double centre = (i + 0.5 - start) * step;
-    double from = centre - window / 2;
-    if (solidEdges) from = std::max(0.0, std::min(from, sourceLength - window));
-    const auto weightUpTo = [&](int at) {
-      return std::lround(std::clamp((at - from) / window, 0.0, 1.0) * kFullWeight);
-    };
-    all[i].first = std::clamp(static_cast<int>(from), 0, sourceLength);
-    for (int at = all[i].first; at < sourceLength && at < from + window; ++at) {
-      all[i].weights.push_back(weightUpTo(at + 1) - weightUpTo(at));
+class Axis {
+ public:
+  Axis(int sourceLength, float start, float length, bool solidEdges)
+      : spans_(static_cast<std::size_t>(std::ceil(start + length))) {
+    const double step = sourceLength / length;
+    // A window of one source pixel interpolates linearly when enlarging.
+    const double window = std::max(step, 1.0);
+    reach_ = static_cast<int>(window) + 2;
+    weights_.resize(spans_.size() * reach_);
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+      double from = (i + 0.5 - start) * step - window / 2;
+      if (solidEdges) from = std::max(0.0, std::min(from, sourceLength - window));
+      const auto weightUpTo = [&](int at) {
+        return std::lround(std::clamp((at - from) / window, 0.0, 1.0) * kFullWeight);
+      };
+      const int first = std::clamp(static_cast<int>(from), 0, sourceLength);
+      const int end =
+          std::clamp(static_cast<int>(std::ceil(from + window)), first, std::min(first + reach_, sourceLength));
+      float* const weights = &weights_[i * reach_];
+      for (int at = first; at < end; ++at) weights[at - first] = weightUpTo(at + 1) - weightUpTo(at);
+      spans_[i] = {first, end, weights};
     }
   }
-  return all;
-}
+  Axis(const Axis&) = delete;
+
+  const std::vector<Span>& spans() const { return spans_; }
+  int size() const { return static_cast<int>(spans_.size()); }
+  // No span is longer.
+  int reach() const { return reach_; }
+
+ private:
+  std::vector<Span> spans_;
+  std::vector<float> weights_;
+  int reach_;
+};
 
 void addRow(const std::vector<Ink>& row, std::uint16_t weight, std::uint16_t* __restrict sums) {
   const auto* const bytes = reinterpret_cast<const std::uint8_t*>(row.data());
@@ -51,12 +65,10 @@ void addRow(const std::vector<Ink>& row, std::uint16_t weight, std::uint16_t* __
 
 void store(const Span& column, const std::uint16_t* sums, std::uint8_t* pixel) {
   Sum sum{};
-  sums += 4 * column.first;
-  for (const float weight : column.weights) {
+  for (int x = column.first; x < column.end; ++x) {
     Short part;
-    std::memcpy(&part, sums, sizeof part);
-    sum += __builtin_convertvector(__builtin_convertvector(part, Whole), Sum) * weight;
-    sums += 4;
+    std::memcpy(&part, sums + 4 * x, sizeof part);
+    sum += __builtin_convertvector(__builtin_convertvector(part, Whole), Sum) * column.weights[x - column.first];
   }
   constexpr float kFull = kFullWeight * kFullWeight;
   if (sum[3] < kFull / 2) return;
@@ -70,26 +82,24 @@ class Resampler {
  public:
   Resampler(const Picture& source, const Rect& area, bool solidEdges)
       : sourceWidth_(source.width()),
-        columns_(spans(source.width(), area.x, area.w, solidEdges)),
-        rows_(spans(source.height(), area.y, area.h, solidEdges)),
+        columns_(source.width(), area.x, area.w, solidEdges),
+        rows_(source.height(), area.y, area.h, solidEdges),
         kept_(source.height()),
         made_(rows_.size()),
-        result_{static_cast<int>(columns_.size()), static_cast<int>(rows_.size()),
-                std::vector<std::uint8_t>(4 * columns_.size() * rows_.size())} {
-    for (const Span& row : rows_) reach_ = std::max(reach_, row.end() - row.first);
-  }
+        result_{columns_.size(), rows_.size(),
+                std::vector<std::uint8_t>(sizeof(Ink) * columns_.size() * rows_.size())} {}
 
   void take(int top, int y, const Ink* inks) {
     // The first and last rows of a stripe stay, for the new rows that lie across two stripes.
-    if (y - reach_ >= top + reach_) kept_[y].swap(kept_[y - reach_]);
+    if (const int spent = y - rows_.reach(); spent >= top + rows_.reach()) kept_[y].swap(kept_[spent]);
     kept_[y].assign(inks, inks + sourceWidth_);
-    for (const Span& row : std::ranges::equal_range(rows_, y + 1, {}, &Span::end)) {
-      if (row.first >= top) make(&row - rows_.data());
+    for (const Span& row : std::ranges::equal_range(rows_.spans(), y + 1, {}, &Span::end)) {
+      if (row.first >= top) make(&row - rows_.spans().data());
     }
   }
 
   Pixels finish() && {
-    for (std::size_t y = 0; y < rows_.size(); ++y) {
+    for (int y = 0; y < rows_.size(); ++y) {
       if (!made_[y]) make(y);
     }
     return std::move(result_);
@@ -97,16 +107,17 @@ class Resampler {
 
  private:
   void make(std::size_t y) {
-    std::vector<std::uint16_t> sums(4 * sourceWidth_);
-    int from = rows_[y].first;
-    for (const std::uint16_t weight : rows_[y].weights) addRow(kept_[from++], weight, sums.data());
+    thread_local std::vector<std::uint16_t> sums;
+    sums.assign(4 * sourceWidth_, 0);
+    const auto& [first, end, weights] = rows_.spans()[y];
+    for (int from = first; from < end; ++from) addRow(kept_[from], weights[from - first], sums.data());
     std::uint8_t* pixel = result_.rgba.data() + 4 * y * columns_.size();
-    for (const Span& column : columns_) store(column, sums.data(), std::exchange(pixel, pixel + 4));
+    for (const Span& column : columns_.spans()) store(column, sums.data(), std::exchange(pixel, pixel + 4));
     made_[y] = true;
   }
 
-  int sourceWidth_, reach_ = 1;
-  std::vector<Span> columns_, rows_;
+  int sourceWidth_;
+  Axis columns_, rows_;
   std::vector<std::vector<Ink>> kept_;
   std::vector<char> made_;  // Not packed into bits, as several threads write it.
   Pixels result_;

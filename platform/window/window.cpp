@@ -59,12 +59,13 @@ SDL_Window* createWindow(const std::string& title) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
 }
 
-// Each picture is unpacked into a buffer of megabytes. Getting that anew from the system takes longer than the
-// unpacking.
+// Each picture passes through a buffer of megabytes, and getting that anew from the system takes as long as unpacking
+// the picture. With one heap for all threads, any of them can use what another has freed.
 void reuseLargeBuffers() {
-  constexpr int kBytes = 32 << 20;
-  mallopt(M_MMAP_THRESHOLD, kBytes);
-  mallopt(M_TRIM_THRESHOLD, kBytes);
+  // Decoded music is larger than this, and would leave holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, 9 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 void setIcon(SDL_Window* window, Pixels icon) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/audio/track.h"
 #include "tests/support/bench.h"
 
 namespace {
@@ -31,20 +32,39 @@ class Mixer : public testing::Test {
   platform::MixerAudio audio{bench.shelf};
 };
 
-TEST_F(Mixer, MusicAskedForBeforeOpeningLoopsWhileEffectsEnd) {
+TEST_F(Mixer, MusicAskedForBeforeOpeningGoesOnWhileEffectsEnd) {
   audio.playMusic("tune");
   open("dummy");
   for (int i = 0; i < 30; ++i) audio.playEffect("beep");
   while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(10ms);
   std::this_thread::sleep_for(200ms);
-  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(Mix_GetMusicHookData());
   audio.stopMusic("another");
-  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(Mix_GetMusicHookData());
   audio.stopMusic("tune");
-  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_GetMusicHookData());
 
   audio.playEffect("noise");
   EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("noise")));
+}
+
+TEST_F(Mixer, ATrackLoopsWithoutAGap) {
+  constexpr std::size_t kLength = 13230;
+  platform::Track track(bench.shelf.files.at("sounds/tune.ogg"));
+  std::vector<platform::Track::Frame> frames(2 * kLength);
+  const auto hear = [&](std::size_t round) {
+    std::vector<int> samples;
+    for (const auto& [left, right] : std::span(frames).subspan(round * kLength, kLength))
+      samples.push_back(left + right);
+    return samples;
+  };
+  // Until it is all decoded, the second round is silent.
+  for (int tries = 0; tries < 1000 && std::ranges::max(hear(1)) < 1000; ++tries) {
+    std::this_thread::sleep_for(10ms);
+    track.play(frames);
+  }
+  EXPECT_GE(std::ranges::max(hear(1)), 1000);
+  EXPECT_EQ(hear(0), hear(1));
 }
 
 TEST_F(Mixer, WithoutADeviceThereIsOneWarningAndSilence) {

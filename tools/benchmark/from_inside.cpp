@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/audio/mixer_audio.h"
@@ -12,9 +13,9 @@
 namespace benchmark {
 namespace {
 
-// The allocator's own ups and downs stay within this.
-constexpr double kNoGrowthMebibytes = 2;
-constexpr int kMostFramesOfLoading = 5;
+// Caches end two journeys in not quite the same state.
+constexpr double kNoGrowthMebibytes = 0.25;
+constexpr int kLoads = 5, kMostFramesOfLoading = 5;
 
 // The driver's game with a window and sound. It times each frame from the touch to the picture on the display.
 class WindowedGame {
@@ -54,6 +55,22 @@ class WindowedGame {
   platform::MixerAudio audio_;
 };
 
+double timeBathhouseLoad(const std::string& saveFolder) {
+  WindowedGame game(saveFolder);
+  const Stopwatch time;
+  game.driver.load("st0");
+  for (int i = 0; i < kMostFramesOfLoading && game.driver.situation().room.empty(); ++i) game.driver.step();
+  const double milliseconds = time.milliseconds();
+  const drive::Situation now = game.driver.situation();
+  if (now.scene != "st0" || now.room.empty()) throw drive::Failure("stage 0 has not come up");
+  return milliseconds;
+}
+
+double allocatedMebibytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 }  // namespace
 
 void measureWindowedJourney(const Floor& floor) {
@@ -66,27 +83,23 @@ void measureWindowedJourney(const Floor& floor) {
   report("work for a touch: longest", percentile(game.touches, 1), "ms", 41);
   report("work for any other frame: longest", percentile(game.otherFrames, 1), "ms", 41);
 
-  const double peak = peakMebibytes(getpid());
+  const double peak = peakMebibytes(getpid()), allocated = allocatedMebibytes();
   report("peak memory over the journey in a window", peak, "MiB", floor.peakMebibytes + 96);
   game.touches.clear();
   game.otherFrames.clear();
   game.driver.tap("ホームボタンinオールクリア");
   playthrough::playJourney(game.driver);
-  report("its growth on a second journey", peakMebibytes(getpid()) - peak, "MiB", kNoGrowthMebibytes);
+  report("second journey: growth of the peak", peakMebibytes(getpid()) - peak, "MiB");
+  report("second journey: growth of what is allocated", allocatedMebibytes() - allocated, "MiB", kNoGrowthMebibytes);
 }
 
 void measureBathhouseLoad() {
   const platform::TemporaryFolder save;
   runApart([&] { playthrough::Game(playthrough::routeOf(0), {.dataDir = save.path()}).player.finish(); });
 
-  WindowedGame game(save.path());
-  const Stopwatch time;
-  game.driver.load("st0");
-  for (int i = 0; i < kMostFramesOfLoading && game.driver.situation().room.empty(); ++i) game.driver.step();
-  const double milliseconds = time.milliseconds();
-  const drive::Situation now = game.driver.situation();
-  if (now.scene != "st0" || now.room.empty()) throw drive::Failure("stage 0 has not come up");
-  report("loading and showing stage 0 with every step done", milliseconds, "ms", 50);
+  std::vector<double> times;
+  for (int i = 0; i < kLoads; ++i) times.push_back(figureFromApart([&] { return timeBathhouseLoad(save.path()); }));
+  report("loading and showing stage 0 with every step done", percentile(times, 0.5), "ms", 50);
 }
 
 void measureDrivenJourney() {

@@ -1,11 +1,9 @@
-#include <cstdlib>
 #include <thread>
 
 #include "platform/system/folders.h"
 #include "tools/benchmark/measures.h"
 #include "tools/benchmark/process.h"
 #include "tools/benchmark/report.h"
-#include "tools/benchmark/screen_watch.h"
 
 namespace benchmark {
 namespace {
@@ -30,8 +28,7 @@ struct Launches {
 
 }  // namespace
 
-Floor measureLaunch() {
-  const ScreenWatch screen;
+Floor measureLaunch(const ScreenWatch& screen) {
   Launches bare, game;
   // They take turns, so that whatever else the machine is doing slows both alike.
   for (int i = 0; i < kLaunches; ++i) {
@@ -46,8 +43,7 @@ Floor measureLaunch() {
   return floor;
 }
 
-void measureStillScreen() {
-  const ScreenWatch screen;
+void measureStillScreen(const ScreenWatch& screen) {
   const platform::TemporaryFolder save;
   screen.awaitBlack();
   const Process game("veltran", {"--data-dir", save.path(), "--scene", "st1"});

@@ -16,10 +16,12 @@ void measureAll() {
   double load = 0;
   if (getloadavg(&load, 1) == 1) report("the machine's load before the start", load, "");
 
-  const Floor floor = measureLaunch();
-  measureStillScreen();
+  // Xvfb starts over whenever its last client leaves, so this one stays throughout.
+  const ScreenWatch screen;
+  const Floor floor = measureLaunch(screen);
+  measureStillScreen(screen);
   runApart([&] { measureWindowedJourney(floor); });
-  runApart(measureBathhouseLoad);
+  measureBathhouseLoad();
   runApart(measureDrivenJourney);
   report("the pack", std::filesystem::file_size(platform::executableFolder() + "/veltran.pack") / 1e6, "MB", 60);
 }

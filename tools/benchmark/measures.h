@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/benchmark/screen_watch.h"
+
 // Each of these prints its rows of the table.
 namespace benchmark {
 
@@ -8,8 +10,8 @@ struct Floor {
 };
 
 // These start the programs themselves, and watch them from outside.
-Floor measureLaunch();
-void measureStillScreen();
+Floor measureLaunch(const ScreenWatch& screen);
+void measureStillScreen(const ScreenWatch& screen);
 
 // These play the game on the driver's stepped clock, all but the last with the real window, sound and save.
 void measureWindowedJourney(const Floor& floor);

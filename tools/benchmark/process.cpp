@@ -14,17 +14,6 @@
 #include "platform/system/folders.h"
 
 namespace benchmark {
-namespace {
-
-double statusInMebibytes(pid_t process, std::string_view field) {
-  std::ifstream status(fmt::format("/proc/{}/status", process));
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-  }
-  throw std::runtime_error("a measured process has ended too soon");
-}
-
-}  // namespace
 
 Process::Process(const std::string& program, std::vector<std::string> arguments) {
   std::string path = platform::executableFolder() + "/" + program;
@@ -54,9 +43,14 @@ double Process::cpuMilliseconds() const {
   return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
-double residentMebibytes(pid_t process) { return statusInMebibytes(process, "VmRSS:"); }
-
-double peakMebibytes(pid_t process) { return statusInMebibytes(process, "VmHWM:"); }
+double peakMebibytes(pid_t process) {
+  constexpr std::string_view kField = "VmHWM:";
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(kField)) return std::stod(line.substr(kField.size())) / 1024;
+  }
+  throw std::runtime_error("a measured process has ended too soon");
+}
 
 void runApart(const std::function<void()>& work) {
   const pid_t copy = fork();
@@ -71,6 +65,15 @@ void runApart(const std::function<void()>& work) {
   }
   int status = 0;
   if (copy < 0 || waitpid(copy, &status, 0) != copy || status != 0) throw std::runtime_error("a measure failed");
+}
+
+double figureFromApart(const std::function<double()>& measure) {
+  const platform::TemporaryFolder folder;
+  const std::string file = folder.path() + "/figure";
+  runApart([&] { std::ofstream(file) << measure(); });
+  double figure = 0;
+  if (!(std::ifstream(file) >> figure)) throw std::runtime_error("a measure gave no figure");
+  return figure;
 }
 
 }  // namespace benchmark

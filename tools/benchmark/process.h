@@ -22,11 +22,11 @@ class Process {
   pid_t id_ = 0;
 };
 
-// Both count the pages of mapped files, the pack's among them.
-double residentMebibytes(pid_t process);
+// It counts the pages of mapped files, the pack's among them.
 double peakMebibytes(pid_t process);
 
 // Runs `work` in a copy of this process, so that it leaves nothing warm or allocated for the next measure.
 void runApart(const std::function<void()>& work);
+double figureFromApart(const std::function<double()>& measure);
 
 }  // namespace benchmark

@@ -10,7 +10,7 @@ namespace benchmark {
 namespace {
 
 void printRow(std::string_view measure, double figure, std::string_view unit, std::string_view verdict) {
-  fmt::print("{:<58}{:>8.4g} {:<4}{}\n", measure, std::round(figure * 100) / 100, unit, verdict);
+  fmt::print("{:<58}{:>8.4g} {:<4}{}\n", measure, std::lround(figure * 100) / 100.0, unit, verdict);
   std::fflush(stdout);
 }
 
