@@ -28,7 +28,8 @@ std::optional<Vec2> referenceBox(const std::string& type) {
 }
 
 Vec2 screenSize() {
-  return {static_cast<float>(GameEnv::instance->実際の画面width), static_cast<float>(GameEnv::instance->実際の画面height)};
+  return {static_cast<float>(GameEnv::instance->実際の画面width),
+          static_cast<float>(GameEnv::instance->実際の画面height)};
 }
 
 }  // namespace

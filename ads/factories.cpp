@@ -70,7 +70,8 @@ IMovieAttach* MovieAttach::動画広告生成(Object& 割当GO, const 枠情報&
 
 NendMovieAttach& MovieAttach::nend動画広告生成(Object& 割当GO, const 広告ASP& a) {
   auto& frame = 割当GO.add<NendMovieAttach>();
-  for (const auto& param : a.パラメータリスト) log::info("nend param=" + param.パラメーター名 + "/" + param.shownValue());
+  for (const auto& param : a.パラメータリスト)
+    log::info("nend param=" + param.パラメーター名 + "/" + param.shownValue());
   setParameters(frame, a);
   frame.build();
   return frame;

@@ -38,7 +38,8 @@ void WebviewWithEasyMargin::init() {
   logByDefault(CallOnError, "CallOnError");
   logByDefault(CallOnLoaded, "CallOnLoaded");
   const DisplayMetrics display = engine().system().display();
-  log::info(fmt::format("WebviewWithEasyMargin:画面サイズ width={}/heigh={}", display.widthPixels, display.heightPixels));
+  log::info(
+      fmt::format("WebviewWithEasyMargin:画面サイズ width={}/heigh={}", display.widthPixels, display.heightPixels));
 }
 
 void WebviewWithEasyMargin::setMarginByRect(const Object& rt, Vec2 設定キャンバスサイズ, Vec2 実画面サイズ) {

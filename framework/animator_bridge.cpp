@@ -43,10 +43,12 @@ GameAnimatorBridge& GameAnimatorBridge::playアニメーション(Animation情�
 
 void GameAnimatorBridge::onCallbackアニメーション(const std::string& イベント名) {
   const auto own = animator();
-  if (const AnimationClip* clip = own ? own->currentClip(0) : nullptr) onCallbackアニメーションRaw(イベント名, clip->name);
+  if (const AnimationClip* clip = own ? own->currentClip(0) : nullptr)
+    onCallbackアニメーションRaw(イベント名, clip->name);
 }
 
-void GameAnimatorBridge::onCallbackアニメーションRaw(const std::string& イベント名, const std::string& アニメーション名) {
+void GameAnimatorBridge::onCallbackアニメーションRaw(const std::string& イベント名,
+                                                     const std::string& アニメーション名) {
   const std::string key = アニメーション名 + "_" + イベント名;
   const auto found = infolist.find(key);
   if (found == infolist.end()) return log::info("指定されたAnimation情報がありません name=" + key);

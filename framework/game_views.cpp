@@ -55,9 +55,7 @@ void GameViews::regist(const std::string& name, GameView& g) {
   if (!views.emplace(name, &g).second) log::error("同一名のGameViewを登録しようとしました。name=" + name);
 }
 
-void GameViews::set順序(Order names) {
-  順番 = names ? std::move(names) : std::make_shared<std::vector<std::string>>();
-}
+void GameViews::set順序(Order names) { 順番 = names ? std::move(names) : std::make_shared<std::vector<std::string>>(); }
 
 void GameViews::show(std::string name, bool force) {
   if (name == 現在のview名 || !checkRegistered(name)) return;

@@ -24,7 +24,8 @@ void Animator::onFrame() {
   const AnimationClip& clip = current_->clip;
   const double before = std::exchange(played_, engine().time() - enteredAt_);
   const AnimatorStateInfo info{played_ / clip.seconds};
-  if (clip.pose) clip.pose(object(), clip.loops ? std::fmod(info.normalizedTime, 1) : std::min(info.normalizedTime, 1.0));
+  if (clip.pose)
+    clip.pose(object(), clip.loops ? std::fmod(info.normalizedTime, 1) : std::min(info.normalizedTime, 1.0));
   sendEvents(before, played_);
   for (const auto& behaviour : current_->behaviours) behaviour->onStateUpdate(*this, info, kLayer);
 }

@@ -24,7 +24,8 @@ std::unique_ptr<Component> copyOfControl(const Component& original) {
     copy->setEnabled(button->enabled());
     return copy;
   }
-  if (const auto* canvas = dynamic_cast<const Canvas*>(&original)) return std::make_unique<Canvas>(canvas->sortingOrder());
+  if (const auto* canvas = dynamic_cast<const Canvas*>(&original))
+    return std::make_unique<Canvas>(canvas->sortingOrder());
   return nullptr;
 }
 

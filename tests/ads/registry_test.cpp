@@ -21,8 +21,8 @@ TEST_F(RegistryTest, TheLotteryLaysTheRatesEndToEnd) {
   const struct {
     std::vector<int> rates;
     int number, winner;
-  } cases[] = {{{50, 50}, 49, 0},   {{50, 50}, 50, 1},    {{40, 40}, 80, -1},
-               {{}, 0, -1},         {{0, 100}, 0, 1},     {{-20, 50}, 29, 1},
+  } cases[] = {{{50, 50}, 49, 0},   {{50, 50}, 50, 1},   {{40, 40}, 80, -1},
+               {{}, 0, -1},         {{0, 100}, 0, 1},    {{-20, 50}, 29, 1},
                {{-20, 50}, 30, -1}, {{100, 100}, 99, 0}, {{INT32_MIN, -1, INT32_MAX}, 0, -1}};
   for (const auto& [rates, number, winner] : cases) {
     枠情報 frame;
@@ -87,10 +87,11 @@ TEST_F(RegistryTest, TheTestSettingsFillEveryFrameAndNoKeyReachesTheLog) {
                              Contains(HasSubstr("apikey=*** spotid=11")), Each(Not(HasSubstr("secret")))));
     for (const auto& frame : Ad::instance->object().children()) built.insert(frame->name());
   }
-  EXPECT_THAT(built, UnorderedElementsAre("nend[banner320x50](フッター)", "nend[banner320x50](フッターアップ)",
-                                          "nend[banner300x250](レクタングル)", "nend[interstitial](起動後インターステシャル)",
-                                          "iron[interstitial](起動後インターステシャル)", "nend[movie](ヒント動画)",
-                                          "iron[movie](ヒント動画)", "AAA[成果報酬広告]"));
+  EXPECT_THAT(built,
+              UnorderedElementsAre("nend[banner320x50](フッター)", "nend[banner320x50](フッターアップ)",
+                                   "nend[banner300x250](レクタングル)", "nend[interstitial](起動後インターステシャル)",
+                                   "iron[interstitial](起動後インターステシャル)", "nend[movie](ヒント動画)",
+                                   "iron[movie](ヒント動画)", "AAA[成果報酬広告]"));
 }
 
 }  // namespace

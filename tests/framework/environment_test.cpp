@@ -221,7 +221,9 @@ TEST_F(EnvironmentTest, TheDeviceIdIsMadeOnce) {
 
 TEST_F(EnvironmentTest, ACanvasLooksForTheCameraEveryFiveFrames) {
   const Canvas& canvas =
-      *engine().instantiate({.canvasOrder = 20, .components = {"GameCanvas"}, .fields = {{"縦横", "横"}}}).get<Canvas>();
+      *engine()
+           .instantiate({.canvasOrder = 20, .components = {"GameCanvas"}, .fields = {{"縦横", "横"}}})
+           .get<Canvas>();
   EXPECT_EQ(canvas.sortingOrder(), 20);
   EXPECT_EQ(canvas.referenceResolution(), (Vec2{1136, 640}));
   EXPECT_TRUE(canvas.followsHeight());

@@ -83,15 +83,15 @@ TEST(SaveFormat, ReadsTheVectorsAndWritesThemBackByteForByte) {
 
 TEST(SaveFormat, ReliesOnNoNumberingOrderOrComparer) {
   const std::string pair = text("System.Collections.Generic.KeyValuePair`2");
-  const std::string stream =
-      "\0"s + int32(70) + int32(-1) + int32(1) + int32(0) +
-      // The array comes first, and its pair refers ahead to its key and has no value.
-      "\7" + int32(9) + "\0"s + int32(1) + int32(1) + "\3" + pair + "\4" + int32(-1) + pair + int32(2) + text("key") +
-      text("value") + "\1\1\11" + int32(500) + "\12" +
-      // The root holds another comparer in line.
-      "\4" + int32(70) + text("System.Collections.Generic.Dictionary`2") + int32(4) + text("Version") +
-      text("Comparer") + text("HashSize") + text("KeyValuePairs") + "\0\2\0\2\10\10"s + int32(1) + "\4" + int32(2) +
-      text("OtherComparer") + int32(0) + int32(3) + "\11" + int32(9) + "\6" + int32(500) + text("鍵") + "\13";
+  const std::string stream = "\0"s + int32(70) + int32(-1) + int32(1) + int32(0) +
+                             // The array comes first, and its pair refers ahead to its key and has no value.
+                             "\7" + int32(9) + "\0"s + int32(1) + int32(1) + "\3" + pair + "\4" + int32(-1) + pair +
+                             int32(2) + text("key") + text("value") + "\1\1\11" + int32(500) + "\12" +
+                             // The root holds another comparer in line.
+                             "\4" + int32(70) + text("System.Collections.Generic.Dictionary`2") + int32(4) +
+                             text("Version") + text("Comparer") + text("HashSize") + text("KeyValuePairs") +
+                             "\0\2\0\2\10\10"s + int32(1) + "\4" + int32(2) + text("OtherComparer") + int32(0) +
+                             int32(3) + "\11" + int32(9) + "\6" + int32(500) + text("鍵") + "\13";
   EXPECT_EQ(nrbfDecode(stream).entries(), (Entries{{"鍵", ""}}));
 }
 
@@ -130,7 +130,8 @@ TEST(UrlTemplates, AreFilledEntryByEntryWithoutEscaping) {
 TEST(Integers, AreStrictAndABadSettingFallsBackWithOneLine) {
   EXPECT_EQ(parseInteger(" +7\n"), 7);
   EXPECT_EQ(parseInteger("-2147483648"), INT32_MIN);
-  for (const char* bad : {"", " ", "+", "+-1", "1.5", "1 2", "0x10", "2147483648"}) EXPECT_FALSE(parseInteger(bad)) << bad;
+  for (const char* bad : {"", " ", "+", "+-1", "1.5", "1 2", "0x10", "2147483648"})
+    EXPECT_FALSE(parseInteger(bad)) << bad;
 
   support::Bench bench;
   bench.preferences.setString("bad", "soon");

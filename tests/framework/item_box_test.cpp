@@ -20,9 +20,11 @@ class ItemBoxTest : public Test, public support::Bench {
     NodeData strip{.name = "アイテムボックス", .rect = {57, 0, 1581, 88}, .pivot = {0, 0.5f}};
     strip.components = {"SceneObject", "Box"};
     for (int i = 0; i < 18; ++i) {
-      NodeData cell{.name = "cell" + std::to_string(i), .rect = {57.f + 88 * i, 0, 80, 80}, .tapArea = true, .button = true};
+      NodeData cell{
+          .name = "cell" + std::to_string(i), .rect = {57.f + 88 * i, 0, 80, 80}, .tapArea = true, .button = true};
       cell.components = {"Cell"};
-      for (const char* part : {"枠選択状態", "枠通常", "アイテム画像"}) cell.children.push_back({.name = part, .image = true});
+      for (const char* part : {"枠選択状態", "枠通常", "アイテム画像"})
+        cell.children.push_back({.name = part, .image = true});
       strip.children.push_back(cell);
     }
     engine().instantiate({.canvasOrder = 0, .children = {strip}});

@@ -77,8 +77,8 @@ TEST_F(SceneObjectTest, OnlyTheLastBindingRunsAndAMissingButtonIsAdded) {
   std::string calls;
   get("group").setアクティブ(true);
   get("group").onClick([&](SceneObject&) { calls += "first"; });
-  get("group").onClick([&](SceneObject& tapped, int a, const char* b) { calls += tapped.name() + std::to_string(a) + b; },
-                       7, "!");
+  get("group").onClick(
+      [&](SceneObject& tapped, int a, const char* b) { calls += tapped.name() + std::to_string(a) + b; }, 7, "!");
   EXPECT_TRUE(tap("group"));
   EXPECT_EQ(calls, "group7!");
 }
@@ -129,8 +129,9 @@ TEST_F(SceneObjectTest, ATextAreaFillsItsFirstLabelOrSaysThatItHasNone) {
   TextArea::Find("two")->settext("湯");
   TextArea::Find("none")->settext("湯");
   EXPECT_EQ(two.get<Label>()->text(), "湯");
-  EXPECT_THAT(infos, ElementsAre("エラー：テキストエリアの子に複数のTextがあります", "エラー：テキストエリアの子にTextがありません",
-                                 "テキストエリアの子にTextがありません"));
+  EXPECT_THAT(infos,
+              ElementsAre("エラー：テキストエリアの子に複数のTextがあります",
+                          "エラー：テキストエリアの子にTextがありません", "テキストエリアの子にTextがありません"));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ std::optional<std::string> mergedHints(const std::vector<Path>& sceneFolders, Pr
     const Source source(folder / "hints.xml", problems);
     for (const auto hint : source.root().children("ヒント")) {
       for (const char* attribute : {"場所", "項目", "ヒント1", "ヒント2", "ヒント3"}) {
-        if (!hint.attribute(attribute)) problems.add(source.locate(hint), fmt::format("<ヒント> needs \"{}\"", attribute));
+        if (!hint.attribute(attribute))
+          problems.add(source.locate(hint), fmt::format("<ヒント> needs \"{}\"", attribute));
       }
       if (names.claim(hint.attribute("項目").value(), source.locate(hint))) hints.append_copy(hint);
     }
@@ -40,7 +41,8 @@ std::optional<std::string> mergedHints(const std::vector<Path>& sceneFolders, Pr
 
 }  // namespace
 
-PackContents bakeScenes(const Project& project, const std::vector<Path>& folders, const Cache& cache, Problems& problems) {
+PackContents bakeScenes(const Project& project, const std::vector<Path>& folders, const Cache& cache,
+                        Problems& problems) {
   const Props shared(project.sharedPropFiles(), problems);
   std::vector<BakedScene> scenes;
   for (const Path& folder : folders) scenes.push_back(bakeScene(project, folder, shared, cache, problems));
@@ -71,7 +73,8 @@ Files plainFiles(const Project& project, Problems& problems) {
 Files serverDocuments(const Project& project, const std::vector<Path>& sceneFolders, Problems& problems) {
   Files documents;
   for (const Path& path : filesBelow(project.folder / "server", ".xml")) {
-    documents[path.stem() == "settings" ? "/tavirello/c.php" : "/" + path.stem().string()] = readChecked(path, problems);
+    documents[path.stem() == "settings" ? "/tavirello/c.php" : "/" + path.stem().string()] =
+        readChecked(path, problems);
   }
   if (auto hints = mergedHints(sceneFolders, problems)) documents["/tavirello/h.php"] = std::move(*hints);
   return documents;
@@ -79,7 +82,8 @@ Files serverDocuments(const Project& project, const std::vector<Path>& sceneFold
 
 Files serverAnswers(const Files& documents, const std::string& key, const std::string& iv) {
   Files answers{{"/tavirello/i.php", "ok\n"}, {"/tavirello/stage.php", "ok\n"}};
-  for (const auto& [path, text] : documents) answers[path] = platform::base64Encode(platform::rijndaelEncrypt(key, iv, text));
+  for (const auto& [path, text] : documents)
+    answers[path] = platform::base64Encode(platform::rijndaelEncrypt(key, iv, text));
   return answers;
 }
 

@@ -10,7 +10,8 @@
 namespace bake {
 
 // The scenes in those folders, in their build order, and their pictures by path.
-PackContents bakeScenes(const Project& project, const std::vector<Path>& folders, const Cache& cache, Problems& problems);
+PackContents bakeScenes(const Project& project, const std::vector<Path>& folders, const Cache& cache,
+                        Problems& problems);
 
 // The text resources and the sounds.
 Files plainFiles(const Project& project, Problems& problems);

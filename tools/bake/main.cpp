@@ -118,7 +118,8 @@ struct PackCommand {
     command->add_option("--font", font, "The font to ship")->check(CLI::ExistingFile);
     command->add_option("--licence", licences, "The texts of its licence")->check(CLI::ExistingFile);
     command->add_option("--server-folder", serverFolder, "Where to put the server's answers for static hosting");
-    command->add_flag("--keep-going", keepGoing, "Leave out what is faulty, and succeed")->envname("VELTRAN_BAKE_KEEP_GOING");
+    command->add_flag("--keep-going", keepGoing, "Leave out what is faulty, and succeed")
+        ->envname("VELTRAN_BAKE_KEEP_GOING");
     return command;
   }
 

@@ -22,6 +22,7 @@ struct BakedScene {
 };
 
 // What is faulty is reported and left out.
-BakedScene bakeScene(const Project& project, const Path& folder, const Props& shared, const Cache& cache, Problems& problems);
+BakedScene bakeScene(const Project& project, const Path& folder, const Props& shared, const Cache& cache,
+                     Problems& problems);
 
 }  // namespace bake
