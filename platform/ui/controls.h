@@ -93,7 +93,6 @@ class Button : public Component {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
   void removeAllListeners() { listeners_.clear(); }
-  bool hasListeners() const { return !listeners_.empty(); }
   void click();
 
  private:
