@@ -15,7 +15,10 @@ using namespace playthrough;
 
 class Camera {
  public:
-  Camera(drive::Driver& driver, std::filesystem::path folder) : driver_(driver), folder_(std::move(folder)) {
+  // A camera that is not `forgetful` shoots a picture only the first time it appears; a forgetful one shoots every
+  // change, so that a sequence which shows a picture twice can be followed.
+  Camera(drive::Driver& driver, std::filesystem::path folder, bool forgetful = false)
+      : driver_(driver), folder_(std::move(folder)), forgetful_(forgetful) {
     std::filesystem::create_directories(folder_);
   }
 
@@ -35,7 +38,9 @@ class Camera {
     const Name view = !now.screen.empty() ? now.screen : !now.closeup.empty() ? now.closeup : now.room;
     const bool turned = !driver_.events().empty() && driver_.events().back().text == "push" &&
                         driver_.events().back().frame + 2 >= driver_.frame();
-    if (!view.empty() && shown_.insert(pictures).second && !turned) shoot(view);
+    const bool changed = forgetful_ ? pictures != last_ : shown_.insert(pictures).second;
+    last_ = pictures;
+    if (!view.empty() && changed && !turned) shoot(view);
   }
 
  private:
@@ -47,13 +52,15 @@ class Camera {
 
   drive::Driver& driver_;
   std::filesystem::path folder_;
+  bool forgetful_;
   std::set<std::set<const platform::Picture*>> shown_;
+  std::set<const platform::Picture*> last_;
   int count_ = 0;
 };
 
-void shootRoute(const Route& route, const std::filesystem::path& folder) {
+void shootRoute(const Route& route, const std::filesystem::path& folder, bool everyChange) {
   Game game(route);
-  Camera camera(game.driver, folder);
+  Camera camera(game.driver, folder, everyChange);
   game.player.afterFrame = [&] { camera.watch(); };
   camera.watch();
   game.player.finish();
@@ -85,10 +92,12 @@ int main(int argc, char** argv) {
   CLI::App app("Writes the pictures of a stage's route as numbered PNG files.");
   int stage = 0;
   std::string folder, after;
-  bool deaths = false;
+  bool deaths = false, everyChange = false;
   app.add_option("stage", stage, "0 to 15")->required();
   app.add_option("folder", folder)->required();
   app.add_flag("--deaths", deaths, "Every fatal path instead, a folder each");
+  app.add_flag("--every-change", everyChange,
+               "Along the route, also pictures seen before, whenever the screen changes");
   const auto* reachable =
       app.add_option("--after", after, "Every view within reach after that flag and a reload instead");
   try {
@@ -98,7 +107,7 @@ int main(int argc, char** argv) {
     } else if (*reachable) {
       shootReachable(routeOf(stage), after, folder);
     } else {
-      shootRoute(routeOf(stage), folder);
+      shootRoute(routeOf(stage), folder, everyChange);
     }
   } catch (const CLI::ParseError& failure) {
     return app.exit(failure);
