@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "stages/st0/st0.h"
 
 namespace stages {
@@ -72,7 +74,10 @@ void st0::bindLockDials() {
              {{"透明_lock_tarul_4"}, numbered("lock_taru_d{}", 0, 5)}});
   bindDials(dials(16, "透明_lock_geta_{}", "lock_geta_{:02}_{}", 1, 5));
   bindDials(dials(4, "透明_lock_scale_{}", "lock_scale_{:02}_{}", 1, 5));
-  bindDials(dials(4, "透明_lock_ondo_{}", "lock_ondo_{:02}_{}", 0, 9));
+  // The thermometer dials run from 1 to 9 and then to 0.
+  std::vector<Dial> thermometers = dials(4, "透明_lock_ondo_{}", "lock_ondo_{:02}_{}", 0, 9);
+  for (Dial& dial : thermometers) std::ranges::rotate(dial.states, dial.states.begin() + 1);
+  bindDials(thermometers);
   bindDials(dials(16, "透明_lock_poster_{}", "lock_poster_{}_{:02}", 1, 2));
   bindDials(dials(5, "透明_lock_mirror_{}", "lock_mirror_{}_{:02}", 1, 10));
   bindDials(dials(4, "透明_lock_exit_{}", "lock_exit_{}_{}", 0, 9));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/scene_object.h"
 #include "tests/playthrough/player.h"
 
 namespace playthrough {
@@ -144,6 +145,18 @@ TEST_F(Stage0, ALockWithOneDialWrongStaysShut) {
     ++locks;
   }
   EXPECT_EQ(locks, 10);
+}
+
+TEST_F(Stage0, AThermometerDialCountsOneToNineAndThenZero) {
+  approach("proc_24入力成功");
+  ASSERT_TRUE(driver.object("lock_ondo_03_0").shown);
+  // With two pictures drawn, the one that comes first in the count moves on.
+  com::quorbel::adv::SceneObject::Get("lock_ondo_03_5").set表示可(true);
+  driver.tap("透明_lock_ondo_3");
+  EXPECT_TRUE(driver.object("lock_ondo_03_0").shown);
+  EXPECT_FALSE(driver.object("lock_ondo_03_5").shown);
+  EXPECT_TRUE(driver.object("lock_ondo_03_6").shown);
+  EXPECT_FALSE(driver.object("lock_ondo_03_1").shown);
 }
 
 TEST_F(Stage0, TheFloorLockForgetsAWrongCodeAndAnAbandonedOne) {
