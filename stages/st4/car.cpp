@@ -13,6 +13,7 @@ void st4::bindCar() {
 }
 
 Routine st4::onTap透明_15_room_car_割る() {
+  closeDialogue();
   if (!spend("pick", "proc_58_入力成功")) co_return;
   off("透明_15_room_car_割る", "閉じるボタン");
   co_await wait(1);
@@ -28,6 +29,7 @@ Routine st4::onTap透明_15_room_car_割る() {
 }
 
 Routine st4::onTap透明_15_バールで開ける() {
+  closeDialogue();
   if (!spend("barl", "proc_60_入力成功")) {
     sound("lock");
     co_await wait(0.5);
@@ -51,6 +53,7 @@ Routine st4::onTap透明_15_バールで開ける() {
 
 // The pause keeps a double tap from falling through onto the wires.
 Routine st4::onTap透明_15_バールで開ける_up() {
+  closeDialogue();
   push("up_15_room_car_up_cord");
   off("透明_15_car_cord_火花");
   co_await wait(0.3);
@@ -58,6 +61,7 @@ Routine st4::onTap透明_15_バールで開ける_up() {
 }
 
 Routine st4::onTap透明_15_car_cord_火花() {
+  closeDialogue();
   off("透明_15_car_cord_火花", "閉じるボタン");
   co_await wait(1);
   co_await frames(1.5, "15_room_car_up_cord_ani00");
@@ -68,6 +72,7 @@ Routine st4::onTap透明_15_car_cord_火花() {
 }
 
 void st4::onTap透明_15_dai_up_neji_yes1() {
+  closeDialogue();
   // Out of the wires, the driver's seat and the car, back into the garage.
   for (int i = 0; i < 3; ++i) close();
   give("car");
@@ -77,6 +82,7 @@ void st4::onTap透明_15_dai_up_neji_yes1() {
 }
 
 void st4::onTap透明_15_dai_up_neji_no1() {
+  closeDialogue();
   close();
   on("透明_15_car_cord_火花");
   hide("15_room_car_up_cord_ani00", "15_room_car_up_cord_ani01", "15_dai_up_yes_no");

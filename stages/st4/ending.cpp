@@ -10,6 +10,7 @@ void st4::bindEnding() {
 
 // Nothing is stored from here on, so a reload gives the car back.
 Routine st4::onTap透明_gate88() {
+  closeDialogue();
   if (!holding("car")) co_return;
   consume("car");
   off("透明_gate88", "透明_18_gate", "移動_bg_18_左", "閉じるボタン");
@@ -30,6 +31,7 @@ Routine st4::onTap透明_gate88() {
 }
 
 Routine st4::onTap透明_オールクリアー() {
+  closeDialogue();
   sound("clear");
   off("透明_オールクリアー");
   co_await wait(3);

@@ -3,13 +3,15 @@
 namespace stages {
 
 void st4::bindItems() {
-  bindPickUps({
-      {.spot = "透明_14_room_dai_itm", .item = "trump", .hides = {"14_room_dai_itm"}},
-      {.spot = "透明_16_room_box_itm", .item = "padlockkey", .hides = names("16_room_box_itm", "16_room_cl")},
-      {.spot = "透明_15_room_memo_itm", .item = "alphabet", .hides = names("15_room_memo_itm", "15_room_itm")},
-      {.spot = "透明_13_room_box_item", .item = "pick", .hides = {"13_room_box_itm"}},
-      {.spot = "透明_17_room_lef_item", .item = "barl", .hides = {"17_room_lef_itm"}},
-  });
+  bindPickUps(
+      {
+          {.spot = "透明_14_room_dai_itm", .item = "trump", .hides = {"14_room_dai_itm"}},
+          {.spot = "透明_16_room_box_itm", .item = "padlockkey", .hides = names("16_room_box_itm", "16_room_cl")},
+          {.spot = "透明_15_room_memo_itm", .item = "alphabet", .hides = names("15_room_memo_itm", "15_room_itm")},
+          {.spot = "透明_13_room_box_item", .item = "pick", .hides = {"13_room_box_itm"}},
+          {.spot = "透明_17_room_lef_item", .item = "barl", .hides = {"17_room_lef_itm"}},
+      },
+      First::CloseDialogue);
   bind("透明_13_room_box_open", [this] {
     return uncover("透明_13_room_box_open", "13_room_box_cl", "13_room_box_itm", "透明_13_room_box_item");
   });
@@ -30,6 +32,7 @@ bool st4::spend(const Name& item, const Name& progressFlag) {
 }
 
 Routine st4::uncover(Name lid, Name shut, Name item, Name itemSpot) {
+  closeDialogue();
   off(lid);
   hide(shut);
   show(item);
@@ -38,6 +41,7 @@ Routine st4::uncover(Name lid, Name shut, Name item, Name itemSpot) {
 }
 
 Routine st4::onTap透明_16_トランプ合わせる() {
+  closeDialogue();
   if (!spend("trump", "proc_53_入力成功")) co_return;
   off("透明_16_トランプ合わせる");
   co_await wait(1);
@@ -46,6 +50,7 @@ Routine st4::onTap透明_16_トランプ合わせる() {
 }
 
 Routine st4::onTap透明_16_ガラスを切る() {
+  closeDialogue();
   if (!spend("glasscut", "proc_55_入力成功")) co_return;
   off("透明_16_ガラスを切る", "閉じるボタン");
   co_await wait(1);
@@ -60,6 +65,7 @@ Routine st4::onTap透明_16_ガラスを切る() {
 }
 
 Routine st4::onTap透明_15_南京錠_開ける() {
+  closeDialogue();
   if (!spend("padlockkey", "proc_56_入力成功")) co_return;
   // The padlock's opener goes off too: opened again while the doors swing, it would be closed in their place.
   off("透明_15_南京錠_開ける", "透明_15_door", "透明_15_door_up", "閉じるボタン");

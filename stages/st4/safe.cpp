@@ -13,10 +13,14 @@ Names markerPositions() { return numbered("lock_10_{}", 1, 5); }
 }  // namespace
 
 void st4::bindSafe() {
-  bindOpeners({{.spot = "透明_lock_10", .closeUp = "lock_10", .then = [this] {
-                  safeCode_.reset();
-                  resetMarker();
-                }}});
+  bindOpeners({{.spot = "透明_lock_10",
+                .closeUp = "lock_10",
+                .then =
+                    [this] {
+                      safeCode_.reset();
+                      resetMarker();
+                    }}},
+              First::CloseDialogue);
   bind("透明_lock_10_1", [this] { moveMarker(kLeftKey); });
   bind("透明_lock_10_2", [this] { moveMarker(kRightKey); });
 }
@@ -28,6 +32,7 @@ void st4::resetMarker() {
 
 // A key that pushes the marker against an end stop does not count.
 void st4::moveMarker(int key) {
+  closeDialogue();
   Names way = markerPositions();
   if (key == kLeftKey) std::ranges::reverse(way);
   const auto here = std::ranges::find_if(way, [](const Name& position) { return shown(position); });
