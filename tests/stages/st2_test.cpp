@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/playthrough/player.h"
 
 namespace playthrough {
@@ -83,6 +85,24 @@ TEST_F(Zombies, ThePairAtTheGateIsBackAfterAReloadAndSoIsTheBottle) {
   player.walkTo("ex_07");
   EXPECT_FALSE(driver.canTap("移動_ex_07_左"));
   player.finish();
+}
+
+// A save from before each stage kept its own copy holds only the plain flags, which other stages wrote as well.
+TEST_F(Zombies, TheFirstCheckpointInTheHouseOrderPicksTheRestartRoom) {
+  const std::vector<std::pair<Names, Name>> rows = {
+      {{"ex4_err"}, "ex_01"},
+      {{"ex7_err"}, "ex_06"},
+      {{"ex5_err", "ex7_err"}, "ex_04"},
+      {{"ex3_err", "ex5_err", "ex7_err"}, "ex_02"},
+  };
+  for (const auto& [set, room] : rows) {
+    SCOPED_TRACE(room);
+    for (const Name& key : numbered("ex{}_err", 3, 7)) {
+      driver.set(key, std::ranges::find(set, key) != set.end() ? "true" : "false");
+    }
+    player.restart();
+    EXPECT_EQ(driver.situation().room, room);
+  }
 }
 
 TEST_F(Zombies, ItemsCombineFromTheOtherSideTooButOnlyWithTheirPartner) {
