@@ -6,7 +6,8 @@ void st5::bindEvents() {
   bindLid("透明_ex02_room_lef_box_open", "ex02_room_lef_box_cl", "透明_ex02_room_lef_box_item",
           {"ex02_room_lef_box_itm"});
   bindLid("透明_ex02_gomi_開ける", "ex02_gomi_cl", "透明_ex02_gomi_入れる");
-  bindLid("透明_ex03_hole_開ける", "ex03_hole_cl", "透明_ex03_hole_入る");
+  // The hatch's handle is only ever switched on while the hatch is shut, so it does not look first.
+  bindLid("透明_ex03_hole_開ける", "ex03_hole_cl", "透明_ex03_hole_入る", {}, false);
 
   bind("透明_ex02_gomi_入れる", &st5::onTap透明_ex02_gomi_入れる);
   bind("透明_ex06_car_パンク", &st5::onTap透明_ex06_car_パンク);
@@ -20,12 +21,13 @@ void st5::bindEvents() {
 }
 
 // An open lid is not stored, so a load shuts it again.
-void st5::bindLid(const Name& spot, const Name& lid, const Name& inside, const Names& contents) {
-  bind(spot, [=] { return lift(spot, lid, inside, contents); });
+void st5::bindLid(const Name& spot, const Name& lid, const Name& inside, const Names& contents, bool looksFirst) {
+  bind(spot, [=, this] { return lift(spot, lid, inside, contents, looksFirst); });
 }
 
-Routine st5::lift(Name spot, Name lid, Name inside, Names contents) {
-  if (!shown(lid)) co_return;
+Routine st5::lift(Name spot, Name lid, Name inside, Names contents, bool looksFirst) {
+  closeDialogue();
+  if (looksFirst && !shown(lid)) co_return;
   off(spot);
   hide(lid);
   show(contents);
@@ -35,6 +37,7 @@ Routine st5::lift(Name spot, Name lid, Name inside, Names contents) {
 
 // The yard's guard runs to put out the fire, and stays at the guardhouse.
 Routine st5::onTap透明_ex02_gomi_入れる() {
+  closeDialogue();
   if (!holding("smoke")) co_return;
   consume("smoke");
   flag("proc61_1入力成功");
@@ -63,6 +66,7 @@ Routine st5::onTap透明_ex02_gomi_入れる() {
 
 // The office's guard hears the tyre burst, and pushes his beloved car off to be mended.
 Routine st5::onTap透明_ex06_car_パンク() {
+  closeDialogue();
   if (!holding("ex_mes")) co_return;
   flag("proc62_1入力成功");
   consume("ex_mes");
@@ -95,6 +99,7 @@ Routine st5::onTap透明_ex06_car_パンク() {
 }
 
 Routine st5::onTap透明_ex04_goal_ue() {
+  closeDialogue();
   if (!holding("ball")) {
     push("up_ex04_goal_ue");
     co_return;
@@ -107,6 +112,7 @@ Routine st5::onTap透明_ex04_goal_ue() {
 
 // From right under the ring, the hero first steps back.
 Routine st5::onTap透明_ex04_goal_ue2() {
+  closeDialogue();
   if (!holding("ball")) co_return;
   flag("proc63_1入力成功");
   consume("ball");
@@ -132,6 +138,7 @@ Routine st5::shootBall() {
 }
 
 Routine st5::onTap透明_ex4_frisbee() {
+  closeDialogue();
   push("up_ex04_frisbee");
   co_await wait(0.2);
   on("透明_ex04_frisbee_itm");
@@ -139,6 +146,7 @@ Routine st5::onTap透明_ex4_frisbee() {
 
 // The dog goes after the frisbee, and its handler goes with it.
 Routine st5::onTap透明_ex3_フリスビー() {
+  closeDialogue();
   if (!holding("frisbee")) co_return;
   flag("proc64_1入力成功");
   consume("frisbee");
@@ -153,6 +161,7 @@ Routine st5::onTap透明_ex3_フリスビー() {
 
 // The bucket rides its line to the guardhouse, whose guard goes shopping.
 Routine st5::onTap透明_バケツにお金入れる() {
+  closeDialogue();
   if (!holding("cash")) co_return;
   flag("proc66_1入力成功");
   consume("cash");

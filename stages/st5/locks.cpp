@@ -46,7 +46,12 @@ void st5::bindSewer() {
                                    .stepWait = 0.5,
                                    .whenRight = [this] { return reachDaylight(); },
                                    .whenWrong = [this] { return reachTeaRoom(); }});
-  bindMoves({{"透明_ex03_hole_入る", "ex42", [&way] { way.reset(); }}}, First::CloseCloseUp);
+  bind("透明_ex03_hole_入る", [this, &way] {
+    closeDialogue();
+    close();
+    room("ex42");
+    way.reset();
+  });
   bind("透明_オールクリア", &st5::onTap透明_オールクリア_end);
 }
 
@@ -58,6 +63,7 @@ Routine st5::reachDaylight() {
 
 // A wrong turn at any fork ends among guards. The player starts again above ground, by the hatch.
 Routine st5::reachTeaRoom() {
+  off("透明_ex42_右", "透明_ex42_左");
   co_await wait(1);
   room("ex08");
   co_await wait(1);

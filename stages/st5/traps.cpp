@@ -36,7 +36,11 @@ void st5::bindGuards() {
        .checkpoint = {2}},
       {.spot = "透明_ex5_pcroom",
        .safe = officeIsFree,
-       .whenSafe = [this] { push("up_ex05_pcroom"); },
+       .whenSafe =
+           [this] {
+             closeDialogue();
+             push("up_ex05_pcroom");
+           },
        .cuts = ambush("up_ex5_door", "ex05_door"),
        .gameOverSpot = "透明_ゲームオーバー５２",
        .checkpoint = atOffice},
