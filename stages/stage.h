@@ -110,8 +110,9 @@ class Stage : public platform::Component {
   void bindMoves(const std::vector<Move>& rows, First first = First::Nothing);
   void bindOpeners(const std::vector<Opener>& rows, First first = First::Nothing);
   void bindPickUps(const std::vector<PickUp>& rows, First first = First::Nothing);
-  void bindDials(const std::vector<Dial>& rows);
-  void bindToggles(const Names& cells);  // The picture "lock_c_1" is flipped by "透明_lock_c_1".
+  void bindDials(const std::vector<Dial>& rows, First first = First::Nothing);
+  // The picture "lock_c_1" is flipped by "透明_lock_c_1", which first closes the dialogue.
+  void bindToggles(const Names& cells);
   void bindDialLocks(const std::vector<DialLock>& rows);
   PressCode& bindSequenceLock(SequenceLock row);
   PressCode& bindCrossroads(Crossroads row);

@@ -31,15 +31,21 @@ void Stage::turn(const Dial& dial) {
   show(++state == dial.states.end() ? dial.states.front() : *state);
 }
 
-void Stage::bindDials(const std::vector<Dial>& rows) {
+void Stage::bindDials(const std::vector<Dial>& rows, First first) {
   for (const Dial& row : rows) {
-    for (const Name& spot : row.spots) bind(spot, [row] { turn(row); });
+    for (const Name& spot : row.spots) {
+      bind(spot, [this, row, first] {
+        begin(first);
+        turn(row);
+      });
+    }
   }
 }
 
 void Stage::bindToggles(const Names& cells) {
   for (const Name& cell : cells) {
-    bind("透明_" + cell, [cell] {
+    bind("透明_" + cell, [this, cell] {
+      closeDialogue();
       sound("push");
       shown(cell) ? hide(cell) : show(cell);
     });
@@ -131,6 +137,7 @@ Routine Stage::takeWay(ForkedLock* lock, int key) {
   const Crossroads& row = lock->row;
   const Name way = key == 1 ? "lock_e_ani01_hidari" : "lock_e_ani01_migi";
   sound("push");
+  closeDialogue();
   const PressCode::Press press = lock->code.press(key);
   off("透明_ex42_右", "透明_ex42_左");
   co_await wait(row.stepWait);

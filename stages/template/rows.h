@@ -117,9 +117,10 @@ struct Checkpoint {
 
 struct Trap {
   Name spot;
-  Condition safe;        // Empty: always deadly.
-  Action whenSafe;       // Empty: pushes the close-up of the first cut.
-  bool staysOn = false;  // Its hot-spot is not switched off.
+  First first = First::CloseDialogue;  // Before the safe condition is read.
+  Condition safe;                      // Empty: always deadly.
+  Action whenSafe;                     // Empty: pushes the close-up of the first cut.
+  bool staysOn = false;                // Its hot-spot is not switched off.
   std::vector<Cut> cuts;
   Name gameOverSpot;
   Checkpoint checkpoint;

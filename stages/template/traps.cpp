@@ -25,6 +25,7 @@ bool Stage::restartAt(const std::vector<Restart>& order) {
 }
 
 Routine Stage::spring(Trap row) {
+  begin(row.first);
   if (row.safe && row.safe()) {
     row.whenSafe ? row.whenSafe() : push(row.cuts.front().closeUp);
     co_return;

@@ -64,6 +64,21 @@ TEST_F(StageTemplate, OpeningTheLockAgainForgetsPressesThatAreStillPlayingOut) {
   EXPECT_THAT(soundsOfQuickly({"透明_pad_2", "透明_pad_3", "透明_pad_1"}), ElementsAre("true"));
 }
 
+// Stage 0's dials leave a remark open; the dials, cells, crossroads and traps of the later stages close it.
+TEST_F(StageTemplate, HandlersThatBeginByClosingTheDialogueDoSoAndTheOthersLeaveIt) {
+  for (const auto& [spot, closes] : {std::pair{"透明_bare_dial", false},
+                                     {"透明_dial", true},
+                                     {"透明_cell", true},
+                                     {"透明_ex42_左", true},
+                                     {"透明_trap", true}}) {
+    if (game.object("セリフ").shown) support::tapThrough(game, {"セリフ閉じるボタン"});
+    support::tapThrough(game, {"透明_talk", "セリフ送りボタン", "セリフ送りボタン"});
+    ASSERT_TRUE(game.object("セリフ").shown);
+    game.tap(spot);
+    EXPECT_EQ(game.object("セリフ").shown, !closes) << spot;
+  }
+}
+
 TEST_F(StageTemplate, AnItemsCloseUpStaysShutWhileAStepHoldsTheCloseButton) {
   support::tapThrough(game, {"透明_key", "閉じるボタン", "透明_lock", "透明_pad_2", "透明_pad_3"});
   game.item("z_itm_key");

@@ -24,6 +24,13 @@ class Trial : public stages::Stage {
                       .errorPicture = "透明_err_red_pad",
                       .flag = "proc_pad入力成功"});
     bindTraps({{.spot = "透明_trap", .cuts = {{"up_guard", 0.5}}, .gameOverSpot = "透明_ゲームオーバー"}});
+    bindDials({{{"透明_dial"}, stages::numbered("dial_{}", 1, 2)}}, stages::First::CloseDialogue);
+    bindDials({{{"透明_bare_dial"}, stages::numbered("bare_dial_{}", 1, 2)}});
+    bindToggles({"cell"});
+    bindCrossroads({.answer = {1, 2},
+                    .stepWait = 0.1,
+                    .whenRight = [] { return play(stages::Beats{}); },
+                    .whenWrong = [] { return play(stages::Beats{}); }});
     bindGameOverSpots({"透明_ゲームオーバー"});
     bind("透明_talk", [this] { say("hall三行"); });
     bind("透明_clear", [this] { 基礎->ジョイント表示(); });
