@@ -3,10 +3,10 @@
 namespace stages {
 
 void st4::bindLocks() {
-  bindDials(dials(6, "透明_lock_08_{}", "lock_08_{}_{}", 1, 8));
-  bindDials(dials(3, "透明_lock_09_{}", "lock_09_{}_{}", 0, 9));
-  bindDials(dials(16, "透明_lock_o_{}", "lock_o_{}_{}", 1, 6));
-  bindDials(dials(4, "透明_lock_12_{}", "lock_12_{}_{}", 1, 6));
+  bindDials(dials(6, "透明_lock_08_{}", "lock_08_{}_{}", 1, 8), First::CloseDialogue);
+  bindDials(dials(3, "透明_lock_09_{}", "lock_09_{}_{}", 0, 9), First::CloseDialogue);
+  bindDials(dials(16, "透明_lock_o_{}", "lock_o_{}_{}", 1, 6), First::CloseDialogue);
+  bindDials(dials(4, "透明_lock_12_{}", "lock_12_{}_{}", 1, 6), First::CloseDialogue);
   bindDialLocks({
       {.opener = "透明_lock_08",
        .button = "btn_input_08",

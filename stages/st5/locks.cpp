@@ -12,8 +12,8 @@ Names cells(std::initializer_list<int> numbers) {
 }  // namespace
 
 void st5::bindBoxLocks() {
-  bindDials(dials(3, "透明_lock_l_{}", "lock_l_{}_{}", 1, 8));
-  bindDials(dials(16, "透明_lock_o_{}", "lock_o_{}_{}", 1, 6));
+  bindDials(dials(3, "透明_lock_l_{}", "lock_l_{}_{}", 1, 8), First::CloseDialogue);
+  bindDials(dials(16, "透明_lock_o_{}", "lock_o_{}_{}", 1, 6), First::CloseDialogue);
   bindToggles(numbered("lock_c_{}", 1, 16));
   bindDialLocks({
       // Saves know the butterfly lock by a flag that is named after the cell lock.
