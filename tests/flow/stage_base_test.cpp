@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/ad.h"
 #include "flow/common_items.h"
 #include "tests/support/trial.h"
 
@@ -10,7 +11,10 @@ using support::tapThrough;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 struct StageBase : testing::Test {
   StageBase() { game.settle(); }
@@ -94,6 +98,16 @@ TEST_F(StageBase, DialogueIsTypedByCharactersAndANewLineStopsTheOneBefore) {
   EXPECT_EQ(line(), "二つめ");
 }
 
+TEST_F(StageBase, OnlyClosingAShownLineBringsBackTheCloseButtonWithOrWithoutACloseUp) {
+  base().セリフ閉じる();
+  EXPECT_FALSE(game.object("閉じるボタン").shown);
+  tapThrough(game, {"透明_talk", "セリフ送りボタン", "セリフ送りボタン"});
+  EXPECT_FALSE(game.object("閉じるボタン").shown);
+  tapThrough(game, {"セリフ閉じるボタン"});
+  EXPECT_EQ(game.situation().closeup, "");
+  EXPECT_TRUE(game.object("閉じるボタン").shown);
+}
+
 TEST_F(StageBase, AnUnknownScriptShowsNothingAndAnEmptyOneCanBeClosed) {
   EXPECT_THROW(base().セリフセット("hall無い"), platform::Fault);
   EXPECT_FALSE(game.object("セリフ").shown);
@@ -133,6 +147,25 @@ TEST_F(StageBase, TheDinerItemsWorkOnlyOnceBound) {
   EXPECT_THAT(game.situation().items, ElementsAre("アップコイン"));
   EXPECT_EQ(game.situation().closeup, "アップコイン");
   EXPECT_EQ(game.state()["コイン_取得"], "true");
+}
+
+// Opened directly, a stage fetches the settings itself; what the first scene adds to them it goes without.
+TEST(StageOpenedDirectly, GetsNoFramesFrameRateOrLaunchNoticeAndIsNotSetUpWithoutSettings) {
+  {
+    drive::Driver game(support::withTrial());
+    game.settle();
+    EXPECT_EQ(game.state()["ステージ"], "42");
+    EXPECT_NE(game.engine().targetFrameRate(), 24);
+    EXPECT_FALSE(com::quorbel::ad::Ad::getバナー("フッター"));
+    EXPECT_THAT(game.texts(Kind::Request), Not(Contains(HasSubstr("/i.php"))));
+  }
+  drive::Options broken = support::withTrial();
+  broken.settingsDocument = "not XML";
+  drive::Driver unset(broken);
+  unset.settle();
+  unset.step(100);
+  EXPECT_THAT(unset.texts(Kind::Error), ElementsAre(StartsWith("GAMEENV失敗"), "初期化に失敗しました"));
+  EXPECT_FALSE(unset.state().contains("ステージ"));
 }
 
 }  // namespace
