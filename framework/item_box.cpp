@@ -66,9 +66,12 @@ void ItemBox::onCreate() {
 
 void ItemBox::setitem(std::string itemname, std::string imgpath) {
   if (boxCells.empty() || !boxCells.back()->empty()) return log::error("アイテムがいっぱいです");
-  if (割当表.contains(itemname)) return log::error("エラー：同一アイテムがsetitemされました。name=" + itemname);
-  // A cell refuses these, which would leave a gap at the front.
-  if (itemname.empty() || imgpath.empty()) return log::error("an item needs a name and a picture: " + itemname);
+  // An empty name is that of every empty cell.
+  if (itemname.empty() || 割当表.contains(itemname)) {
+    return log::error("エラー：同一アイテムがsetitemされました。name=" + itemname);
+  }
+  // A cell refuses an item without a picture, which would leave a gap at the front.
+  if (imgpath.empty()) return log::error("an item needs a picture: " + itemname);
   // The item is held all the same, since the player cannot go on without it.
   if (!engine().resources().picture(imgpath)) log::error("there is no picture named " + imgpath);
 

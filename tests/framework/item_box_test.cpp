@@ -86,11 +86,14 @@ TEST_F(ItemBoxTest, ATapSelectsAndEveryFurtherTapAsksForTheCloseUp) {
 
 TEST_F(ItemBoxTest, RefusesWithALineButHoldsAnItemWithoutAPicture) {
   give("AA");
+  box->setitem("", "icon");
+  box->setitem("Y", "");
   box->deleteitem("Z");
   box->setitem("B", "nowhere");
   give("CDEFGHIJKLMNOPQRA");
   EXPECT_EQ(cells(), "RQPONMLKJIHGFEDCBA");
   EXPECT_THAT(errors, ElementsAre("エラー：同一アイテムがsetitemされました。name=A",
+                                  "エラー：同一アイテムがsetitemされました。name=", HasSubstr("Y"),
                                   "エラー：割り当てられてないアイテムを削除しようとしました", HasSubstr("nowhere"),
                                   "アイテムがいっぱいです"));
 }
