@@ -21,11 +21,19 @@ void setAside(const std::string& key, const FormatError& failure) {
   log::error("the saved game could not be read and is kept as " + copyKey + ": " + failure.what());
 }
 
+// A slot stored as text (a settings document writes texts) is no slot: the first one is used, and the log says so.
+int storedSlot() {
+  const auto stored = engine().preferences().value("指定スロット");
+  if (!stored || std::holds_alternative<int>(*stored)) return engine().preferences().getInt("指定スロット", 0);
+  log::warning("the preference 指定スロット is no integer; slot 0 is used");
+  return 0;
+}
+
 }  // namespace
 
 void GameStat::onCreate() {
   instance = this;
-  setスロット(engine().preferences().getInt("指定スロット", 0));
+  setスロット(storedSlot());
   load();
 }
 

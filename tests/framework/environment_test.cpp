@@ -75,6 +75,21 @@ TEST_F(EnvironmentTest, AnUnreadableSaveIsSetAsideBeforeItIsReplaced) {
   }
 }
 
+TEST_F(EnvironmentTest, ASlotStoredAsTextIsOneWarningAndTheFirstSlot) {
+  preferences.setInt("指定スロット", 2);
+  restart();
+  GameStat::set状態("second", true);
+  EXPECT_TRUE(preferences.has("quorbeldata_2"));
+  EXPECT_THAT(warnings, IsEmpty());
+
+  preferences.setString("指定スロット", "2");
+  restart();
+  EXPECT_FALSE(GameStat::get状態("second"));
+  GameStat::set状態("first", true);
+  EXPECT_TRUE(preferences.has(kSaveKey));
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("指定スロット")));
+}
+
 TEST(GameStatTest, EveryWriteFlushesOnceEvenWhenTheStoreRefusesIt) {
   struct FullStore : Preferences {
     bool set(std::string, Value) override { return false; }
