@@ -19,16 +19,16 @@ std::nullptr_t refuseType(const 枠情報& w) {
 template <class Class>
 Class* attach(Object& frameObject, const 枠情報& w, const 広告ASP& a) {
   frameObject.setName(a.ASP名 + "[" + w.広告タイプ + "](" + w.枠名 + ")");
-  Class& frame = frameObject.add<Class>();
-  setParameters(frame, a);
-  return &frame;
+  return &frameObject.add<Class>();
 }
 
 template <class Kind, class Nend, class Iron>
 Kind* attachByNetwork(Object& frameObject, const 枠情報& w, const 広告ASP& a) {
-  if (a.ASP名 == "nend") return attach<Nend>(frameObject, w, a);
-  if (a.ASP名 == "iron") return attach<Iron>(frameObject, w, a);
-  return nullptr;
+  Kind* frame = nullptr;
+  if (a.ASP名 == "nend") frame = attach<Nend>(frameObject, w, a);
+  if (a.ASP名 == "iron") frame = attach<Iron>(frameObject, w, a);
+  if (frame) setParameters(*frame, a);
+  return frame;
 }
 
 }  // namespace
@@ -48,6 +48,7 @@ IBannerAttach* BannerAttach::バナー生成(Object& 割当GO, const 枠情報& 
   }
   banner->settype(w.広告タイプ);
   banner->setposition(w.アンカー);
+  setParameters(*banner, a);
   banner->build();
   return banner;
 }

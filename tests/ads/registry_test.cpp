@@ -17,6 +17,14 @@ TEST_F(RegistryTest, ReadsFramesAtAnyDepthAndDumpsThemWithoutKeys) {
             "w(movie/top/-3){\n  [iron](30%)  appKey=***/\n  [nend](70%)  apikey=***/spotid=7/\n}\nbare(//0){\n}\n");
 }
 
+TEST_F(RegistryTest, ABrokenConfigurationIsAFault) {
+  for (const char* xml : {"<waku name='w'><asp name='nend'/></waku>", "<waku name='w'><asp rate='5%'/></waku>",
+                          "<waku name='w'><asp rate='3000000000'/></waku>", "<waku name='w' margin='1.5'/>",
+                          "<r><waku name='w'/><x><waku name='w'/></x></r>"}) {
+    EXPECT_THROW(configure(xml), platform::Fault) << xml;
+  }
+}
+
 TEST_F(RegistryTest, TheLotteryLaysTheRatesEndToEnd) {
   const struct {
     std::vector<int> rates;
