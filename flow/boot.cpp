@@ -21,23 +21,44 @@ void boot::onFrame() {
   if (アニメ再生完了 && *confloaded) GameEnv::シーン移動(次のシーン名);
 }
 
+namespace {
+
+// A frame that cannot be built is missing later, as one the settings never named, and the others are built all the
+// same: every user of a frame skips a missing one, so the game goes on without it.
+template <class Build>
+void buildFrame(const std::string& frameName, Build build) {
+  try {
+    build();
+  } catch (const std::exception& failure) {
+    log::error("広告枠 " + frameName + " を作成できませんでした: " + failure.what());
+  }
+}
+
+}  // namespace
+
 void boot::on初期設定完了() {
   *confloaded = true;
   GameEnv::setフレームレート(24);
   バナー広告作成();
   インターステシャル広告作成();
   動画広告作成();
-  Ad::instance->インセンティブ広告作成();
+  buildFrame("インセンティブ", [] { Ad::instance->インセンティブ広告作成(); });
   GameEnv::instance->onアプリ再開 = onアプリ再開処理;
 }
 
 void boot::バナー広告作成() {
-  for (const char* frameName : {"フッター", "フッターアップ", "レクタングル"}) Ad::instance->バナー作成(frameName);
+  for (const char* frameName : {"フッター", "フッターアップ", "レクタングル"}) {
+    buildFrame(frameName, [frameName] { Ad::instance->バナー作成(frameName); });
+  }
 }
 
-void boot::インターステシャル広告作成() { Ad::instance->インターステシャル作成("起動後インターステシャル"); }
+void boot::インターステシャル広告作成() {
+  buildFrame("起動後インターステシャル", [] { Ad::instance->インターステシャル作成("起動後インターステシャル"); });
+}
 
-void boot::動画広告作成() { Ad::instance->動画広告作成("ヒント動画"); }
+void boot::動画広告作成() {
+  buildFrame("ヒント動画", [] { Ad::instance->動画広告作成("ヒント動画"); });
+}
 
 Routine boot::インストール通知() {
   return flow::notifyServer(flow::serverUrl(Constans::ゲームURL() + アクセス解析PHP));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "flow/hint.h"
@@ -83,13 +84,24 @@ TEST(Launch, StaysOnTheFirstSceneWithoutUsableSettings) {
   }
 }
 
-TEST(Launch, GoesOnWithoutTheFramesAfterOneThatCannotBeBuilt) {
-  drive::Driver game({.settingsDocument = R"(<a>
+TEST(Launch, GoesOnWithoutAFrameThatCannotBeBuiltButWithAllTheOthers) {
+  drive::Driver game({.settingsDocument = R"(<a><conf name="adenable" value="on"/>
       <waku name="フッター" type="banner320x50"><asp name="nend" rate="100"><param name="spotid" value="x"/></asp></waku>
+      <waku name="起動後インターステシャル" type="interstitial">
+        <asp name="nend" rate="100"><param name="spotid" value="14"/></asp></waku>
       </a>)"});
   tapThrough(game, {"continue", "HELPボタン", "閉じるボタンinメニュー"});
   EXPECT_EQ(game.situation().scene, "st0");
-  EXPECT_THAT(game.texts(Kind::Error), ElementsAre(testing::StartsWith("GAMEENV失敗=")));
+  EXPECT_THAT(game.texts(Kind::Error), ElementsAre(HasSubstr("フッター")));
+  EXPECT_THAT(game.texts(Kind::Info), testing::Not(Contains("ローディングに失敗した。アプリを起動しません。")));
+  game.pause();
+  game.resume();
+  game.settle();
+  EXPECT_TRUE(game.canTap("広告を閉じる"));
+  game.load("title");
+  game.settle();
+  const auto requests = game.texts(Kind::Request);
+  EXPECT_EQ(std::ranges::count_if(requests, [](const std::string& url) { return url.find("/c.php") != url.npos; }), 1);
 }
 
 TEST(Title, OpensItsLinksAndShowsTheOwnAppsOncePerLaunch) {
