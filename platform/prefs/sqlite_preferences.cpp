@@ -1,9 +1,12 @@
 #include "platform/prefs/sqlite_preferences.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,13 +35,39 @@ std::string moveAside(const std::string& file) {
   return aside;
 }
 
+// A file name as the path of a URI: every byte but the plainest is escaped, so that no '?', '#' or '%' in a folder's
+// name reads as part of the query.
+std::string uriOf(const std::string& file) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char byte : file) {
+    if (std::isalnum(byte) || std::string_view("/-._~").find(byte) != std::string_view::npos) {
+      uri += static_cast<char>(byte);
+    } else {
+      uri += {'%', kDigits[byte >> 4], kDigits[byte & 15]};
+    }
+  }
+  return uri;
+}
+
+// Read-only, SQLite would still create a journal and its index beside the file, or change an index that is there.
+// Without a journal the file alone holds everything and is read as unchanging. A journal left by a game that was killed
+// may hold the last saves, so it is read as well, with its index opened for reading only.
+std::string readOnlyUriOf(const std::string& file) {
+  std::error_code absent;
+  const bool journal = std::filesystem::file_size(file + "-wal", absent) > 0 && !absent;
+  return uriOf(file) + (journal ? "?mode=ro&readonly_shm=1" : "?immutable=1");
+}
+
 }  // namespace
 
 class SqlitePreferences::Database {
  public:
-  explicit Database(const std::string& file) {
+  Database(const std::string& file, bool writable) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = writable ? sqlite3_open(file.c_str(), &opened)
+                                : sqlite3_open_v2(readOnlyUriOf(file).c_str(), &opened,
+                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection_.reset(opened);
     check(result);
     sqlite3_busy_timeout(opened, kLockPatienceMilliseconds);
@@ -115,16 +144,24 @@ class SqlitePreferences::Database {
   bool ready_ = false;
 };
 
-SqlitePreferences::SqlitePreferences(const std::string& folder) {
+bool SqlitePreferences::mayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
+
+SqlitePreferences::SqlitePreferences(const std::string& folder, const WriteCheck& writable) {
   try {
     std::filesystem::create_directories(folder);
     const std::string file = std::filesystem::absolute(folder) / kFileName;
+    const auto mayWriteFile = [&] { return writable(folder) && (!std::filesystem::exists(file) || writable(file)); };
     try {
-      load(file);
+      load(file, mayWriteFile());
     } catch (const Damaged& damage) {
       log::warning("the saved data is damaged (" + std::string(damage.what()) + "); it was moved to " +
                    moveAside(file) + " and the game starts afresh");
-      load(file);
+      load(file, mayWriteFile());
+    }
+    if (!database_) {
+      log::warning("the data folder " + folder +
+                   " cannot be written; the saved progress is shown, but nothing will be saved. Choose another "
+                   "folder with --data-dir");
     }
   } catch (const std::exception& failure) {
     log::warning("the data folder " + folder + " cannot be used (" + failure.what() +
@@ -134,10 +171,11 @@ SqlitePreferences::SqlitePreferences(const std::string& folder) {
 
 SqlitePreferences::~SqlitePreferences() { SqlitePreferences::save(); }
 
-void SqlitePreferences::load(const std::string& file) {
-  auto database = std::make_unique<Database>(file);
+void SqlitePreferences::load(const std::string& file, bool writable) {
+  if (!writable && !std::filesystem::exists(file)) throw std::runtime_error("it cannot be written");
+  auto database = std::make_unique<Database>(file, writable);
   for (auto& [key, value] : database->read()) Preferences::set(std::move(key), std::move(value));
-  database_ = std::move(database);
+  if (writable) database_ = std::move(database);
 }
 
 bool SqlitePreferences::set(std::string key, Value newValue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,12 +10,17 @@
 namespace platform {
 
 // Preferences kept in a database in `folder`. Trouble with the file is a warning, never the end of the game: a damaged
-// file is moved aside, and where nothing can be written the values live on in memory.
+// file is moved aside, and where nothing can be written the values live on in memory. A file that this process may
+// not write, or one in a folder that it may not write, is only read: nothing is ever written there.
 class SqlitePreferences : public Preferences {
  public:
   static constexpr char kFileName[] = "preferences.db";
+  // Whether this process may change what lies at `path`, a folder or a file.
+  using WriteCheck = std::function<bool(const std::string& path)>;
 
-  explicit SqlitePreferences(const std::string& folder);
+  static bool mayWrite(const std::string& path);
+
+  explicit SqlitePreferences(const std::string& folder, const WriteCheck& writable = mayWrite);
   // Saves what is still pending.
   ~SqlitePreferences() override;
 
@@ -27,7 +33,8 @@ class SqlitePreferences : public Preferences {
  private:
   class Database;
 
-  void load(const std::string& file);
+  // Without `writable`, the values are read and the file is let go.
+  void load(const std::string& file, bool writable);
 
   std::unique_ptr<Database> database_;
   std::set<std::string> changed_;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/core/owned.h"
@@ -18,6 +19,35 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::string contents(const std::string& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+// Every file of a folder by name, with a digest of what it holds.
+std::map<std::string, size_t> everything(const std::string& folder) {
+  std::map<std::string, size_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    found[entry.path().filename()] = std::hash<std::string>()(contents(entry.path()));
+  }
+  return found;
+}
+
+// What a game killed after saving leaves: "a" in the file, and "b" still only in the journal beside it.
+void leaveAsAfterAKill(const std::string& folder) {
+  const std::string file = folder + "/" + SqlitePreferences::kFileName;
+  SqlitePreferences(folder).setInt("a", 1);
+  const TemporaryFolder image;
+  {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    const Owned<sqlite3, sqlite3_close> game(opened);
+    sqlite3_exec(opened, "PRAGMA wal_autocheckpoint = 0; INSERT INTO preferences VALUES ('b', 2)", nullptr, nullptr,
+                 nullptr);
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::copy_file(file + part, image.path() + "/p" + part);
+  }
+  for (const char* part : {"", "-wal", "-shm"}) {
+    std::filesystem::copy_file(image.path() + "/p" + part, file + part,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0);
+}
 
 class StoredPreferences : public testing::Test {
  protected:
@@ -94,6 +124,53 @@ TEST_F(StoredPreferences, AnUnwritableFolderWarnsOnceAndKeepsValuesInMemory) {
   preferences.setInt("a", 1);
   preferences.save();
   EXPECT_EQ(preferences.getInt("a"), 1);
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("without saving")));
+}
+
+TEST_F(StoredPreferences, ASaveThatMayNotBeWrittenIsShownAndLeftAsItWas) {
+  // A name that a careless URI would cut at '?' or '#', or read as "A".
+  const std::string name = "セーブ #1?%41", protectedFolder = temporary.path() + "/" + name;
+  const auto refusing = [](std::string refused) {
+    return [refused](const std::string& path) { return std::filesystem::path(path).filename() != refused; };
+  };
+  const std::pair<const char*, SqlitePreferences::WriteCheck> refusals[] = {
+      {"the folder", refusing(name)}, {"the file", refusing(SqlitePreferences::kFileName)}};
+  for (const bool killed : {false, true}) {
+    for (const auto& [what, writable] : refusals) {
+      SCOPED_TRACE(std::string(killed ? "killed, " : "closed, ") + what + " refused");
+      std::filesystem::remove_all(protectedFolder);
+      if (killed) {
+        leaveAsAfterAKill(protectedFolder);
+      } else {
+        SqlitePreferences saved(protectedFolder);
+        saved.setInt("a", 1);
+        saved.setInt("b", 2);
+      }
+      const auto before = everything(protectedFolder);
+      bench.warnings.clear();
+      {
+        SqlitePreferences shown(protectedFolder, writable);
+        EXPECT_EQ(shown.getInt("a"), 1);
+        EXPECT_EQ(shown.getInt("b"), 2);
+        EXPECT_TRUE(shown.setInt("c", 3));
+        shown.save();
+        EXPECT_EQ(shown.getInt("c"), 3);
+      }
+      EXPECT_EQ(everything(protectedFolder), before);
+      EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("nothing will be saved")));
+    }
+  }
+}
+
+TEST_F(StoredPreferences, AFolderThatMayNotBeWrittenGetsNoNewSave) {
+  std::filesystem::create_directories(folder);
+  {
+    SqlitePreferences preferences(folder, [](const std::string&) { return false; });
+    preferences.setInt("a", 1);
+    preferences.save();
+    EXPECT_EQ(preferences.getInt("a"), 1);
+  }
+  EXPECT_THAT(everything(folder), IsEmpty());
   EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("without saving")));
 }
 
