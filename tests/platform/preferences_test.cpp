@@ -174,4 +174,22 @@ TEST_F(StoredPreferences, AFolderThatMayNotBeWrittenGetsNoNewSave) {
   EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("without saving")));
 }
 
+TEST_F(StoredPreferences, ADamagedFileTakesItsJournalAlong) {
+  leaveAsAfterAKill(folder);
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(100) << std::string(200, '\xff');
+  const std::string damaged = contents(file), journal = contents(file + "-wal");
+  {
+    SqlitePreferences fresh(folder);
+    EXPECT_FALSE(fresh.has("a") || fresh.has("b"));
+    fresh.setInt("fresh", 1);
+  }
+  EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr(".damaged")));
+  EXPECT_TRUE(contents(file + ".damaged") == damaged);
+  EXPECT_TRUE(contents(file + ".damaged-wal") == journal);
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged-shm"));
+  const SqlitePreferences reopened(folder);
+  EXPECT_EQ(reopened.getInt("fresh"), 1);
+  EXPECT_FALSE(reopened.has("b"));
+}
+
 }  // namespace
