@@ -59,7 +59,8 @@ int play(int argc, char** argv, const platform::ComponentTable& components,
   Options options;
   CLI::App command(std::string(kTitle) + ", a point-and-click escape game.", kProgram);
   command.add_option("--data-dir", options.dataDir, "Keep saves in this folder instead of " + options.dataDir)
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator([](const std::string& folder) { return folder.empty() ? "needs a folder" : ""; }, ""));
   command.add_option("--scene", options.scene, "Open this scene directly, such as st1")->type_name("NAME");
   command
       .add_option("--server", options.server, "Fetch settings and hints from this server; \"\" for the bundled ones")

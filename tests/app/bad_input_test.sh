@@ -17,6 +17,7 @@ for program in "$build/veltran" "$build/veltran-drive"; do
   refused 'not a server address' "$program" --server ftp://127.0.0.1
 done
 refused 'select cannot be opened on its own' "$build/veltran" --scene select
+refused 'data-dir: needs a folder' "$build/veltran" --data-dir ""
 refused 'no display' "$build/veltran"
 
 mkdir -p "$scratch/bin" "$scratch/share/veltran"
