@@ -9,7 +9,7 @@ add_custom_command(
 add_custom_target(icon ALL DEPENDS ${icon})
 
 # The game looks for its pack in ../share/veltran, so the tree can be moved.
-install(TARGETS veltran DESTINATION bin)
+install(TARGETS veltran DESTINATION games)
 if(VELTRAN_PACKS_FROM)
   install(FILES ${VELTRAN_PACKS_FROM}/veltran.pack DESTINATION share/veltran)
 else()
