@@ -12,14 +12,12 @@ add_custom_target(icon ALL DEPENDS ${icon})
 find_program(GZIP gzip REQUIRED)
 set(manual ${PROJECT_BINARY_DIR}/veltran.6)
 set(changelog ${PROJECT_BINARY_DIR}/changelog)
-foreach(pair "app/veltran.6|${manual}" "app/debian/changelog|${changelog}")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 source)
-  list(GET pair 1 plain)
+foreach(source app/veltran.6 app/debian/changelog)
+  get_filename_component(name ${source} NAME)
   add_custom_command(
-    OUTPUT ${plain}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${plain}
-    COMMAND ${GZIP} -9nf ${plain}
+    OUTPUT ${PROJECT_BINARY_DIR}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source} ${PROJECT_BINARY_DIR}/${name}
+    COMMAND ${GZIP} -9nf ${PROJECT_BINARY_DIR}/${name}
     DEPENDS ${source}
     VERBATIM)
 endforeach()
