@@ -18,7 +18,7 @@ click() { pointer $(($1 / 2)) $(($2 / 2)) click 1; }
 entered_stage() { click 472 908 && grep -q 'h\.php' "$scratch/stderr"; }
 finished_opening() { click 320 700 && ! continues_in bg_op && continues_in bg_; }
 
-"$scratch/moved/bin/veltran" --verbose 2>"$scratch/stderr" &
+"$scratch/moved/games/veltran" --verbose 2>"$scratch/stderr" &
 game=$!
 eventually find_window
 xdotool windowsize "$window" 320 568
