@@ -12,7 +12,8 @@ from music import MUSIC
 
 FOLDER = Path(__file__).resolve().parents[2] / "content" / "sounds"
 NAMES = [*EFFECTS, *MUSIC]
-# Limiting aims this far under the ceiling, since decoding an Ogg can overshoot the peak that was encoded.
+# Limiting aims this far under the ceiling, and the decoded file must keep half of it: decoding an Ogg can overshoot
+# the peak that was encoded.
 MARGIN = 0.2
 ROUNDS = 8
 

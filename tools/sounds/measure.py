@@ -10,6 +10,7 @@ EFFECT_LEVEL, MUSIC_LEVEL = -17, -23
 TOLERANCE = 0.5
 # What the effects' median level may be, how far any effect may lie from it, and how far under it the music lies.
 EFFECTS_MEDIAN, EFFECTS_SPREAD, MUSIC_UNDER = (-20, -14), 4, (3, 9)
+# An effect at its peak over the music can pass full scale for a sample or two, and the mixer clips those.
 CEILING = -1
 LONGEST_LEAD_MS = 20
 SHORTEST_MUSIC, LONGEST_MUSIC = 45, 75
