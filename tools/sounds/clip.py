@@ -7,7 +7,9 @@ import math
 import random
 import subprocess
 from array import array
+from collections import deque
 from dataclasses import dataclass
+from itertools import accumulate
 
 RATE = 44100
 
@@ -77,6 +79,32 @@ class Clip:
 
     def peaking_at(self, peak):
         return self.scaled(peak / self.peak)
+
+    def limited(self, ceiling, attack=0.0015, release=0.08):
+        """The clip with no sample above `ceiling`, an amplitude.
+
+        The gain of all channels together eases down over `attack` seconds ahead of each peak that is too high, and it
+        comes back by 20 dB in `release` seconds after it, so that nothing is cut flat and nothing pumps.
+        """
+        span, channels = max(1, frames(attack)), self.channels
+        loudest = (max(map(abs, frame)) for frame in zip(*[iter(self.samples)] * channels))
+        wanted = [ceiling / sample if sample > ceiling else 1 for sample in loudest]
+        # The least gain wanted over the next `span` frames, held low as it recovers.
+        recovery, gain, held, window = amplitude(20 / frames(release)), 1, [], deque()
+        for frame, want in enumerate(wanted + [1] * (span - 1)):
+            while window and window[-1][1] >= want:
+                window.pop()
+            window.append((frame, want))
+            if window[0][0] <= frame - span:
+                window.popleft()
+            if frame >= span - 1:
+                gain = min(window[0][1], gain * recovery)
+                held.append(gain)
+        # Each frame's gain is the mean of the held gains of the `span` frames up to it, and each of those is at most
+        # what that frame wants, since their windows all take it in.
+        sums = [0, *accumulate([held[0]] * (span - 1) + held)]
+        gains = [(sums[frame + span] - sums[frame]) / span for frame in range(len(held))]
+        return Clip([sample * gains[index // channels] for index, sample in enumerate(self.samples)], channels)
 
     def through(self, effects):
         """The clip after a chain of sox effects."""

@@ -1,28 +1,33 @@
 """Measurements of clips, and the bounds that the committed ones keep."""
 
 import math
-from itertools import accumulate
+import statistics
 
-from clip import RATE, amplitude, decibels, frames
+from clip import RATE, Clip, amplitude, decibels, frames
 
-EFFECT_LOUDNESS, MUSIC_LOUDNESS = -17, -27
+# Levels are the root mean square of every sample of the whole clip, in decibels against full scale.
+EFFECT_LEVEL, MUSIC_LEVEL = -17, -23
 TOLERANCE = 0.5
-# The two ceilings add up to less than full scale, so an effect over the music does not clip either.
-EFFECT_CEILING, MUSIC_CEILING = -3, -11
+# What the effects' median level may be, how far any effect may lie from it, and how far under it the music lies.
+EFFECTS_MEDIAN, EFFECTS_SPREAD, MUSIC_UNDER = (-20, -14), 4, (3, 9)
+# An effect at its peak over the music can pass full scale for a sample or two, and the mixer clips those.
+CEILING = -1
 LONGEST_LEAD_MS = 20
 SHORTEST_MUSIC, LONGEST_MUSIC = 45, 75
 LARGEST_SEAM_JUMP = 1.5
-EFFECT_WINDOW = 0.2
+# The end of a track runs on into its start, so it must not fall quiet.
+TAIL_SECONDS, LARGEST_TAIL_DROP = 0.5, 3
 
 
-def loudness(clip, window=None):
-    """The K-weighted level of the loudest `window` seconds, or of the whole clip, as played on two speakers."""
-    weighted = clip.through("highpass 38 0.5q treble 4 1500 0.7q").samples
-    energy = [0, *accumulate(sample * sample for sample in weighted)]
-    span = frames(window) * clip.channels if window else len(weighted)
-    starts = range(0, max(1, len(weighted) - span), 64)
-    loudest = max(energy[min(start + span, len(weighted))] - energy[start] for start in starts)
-    return decibels(math.sqrt(2 * loudest / span)) - 0.691
+def level(clip):
+    """The root mean square of all the samples, in dB."""
+    return decibels(math.sqrt(math.fsum(sample * sample for sample in clip.samples) / len(clip.samples)))
+
+
+def tail_drop(clip):
+    """How far the level of the last `TAIL_SECONDS` lies under that of the whole clip, in dB."""
+    tail = Clip(clip.samples[-frames(TAIL_SECONDS) * clip.channels :], clip.channels)
+    return level(clip) - level(tail)
 
 
 def onset(clip):
@@ -47,11 +52,11 @@ def seam_jump(clip):
 
 def effect_readings(clip, effect):
     """Rows of (quantity, value, least, most)."""
-    target = EFFECT_LOUDNESS + effect.trim
+    target = EFFECT_LEVEL + effect.trim
     return [
         ("seconds", clip.length / RATE, 0.05, effect.seconds),
-        ("peak", decibels(clip.peak), -math.inf, EFFECT_CEILING),
-        ("loudness", loudness(clip, EFFECT_WINDOW), target - TOLERANCE, target + TOLERANCE),
+        ("peak", decibels(clip.peak), -math.inf, CEILING),
+        ("level", level(clip), target - TOLERANCE, target + TOLERANCE),
         ("lead-ms", 1000 * onset(clip) / RATE, 0, LONGEST_LEAD_MS),
         ("end", decibels(max(map(abs, clip.samples[-frames(0.002) :]))), -math.inf, -45),
     ]
@@ -60,8 +65,20 @@ def effect_readings(clip, effect):
 def music_readings(clip):
     return [
         ("seconds", clip.length / RATE, SHORTEST_MUSIC, LONGEST_MUSIC),
-        ("peak", decibels(clip.peak), -math.inf, MUSIC_CEILING),
-        ("loudness", loudness(clip), MUSIC_LOUDNESS - TOLERANCE, MUSIC_LOUDNESS + TOLERANCE),
+        ("peak", decibels(clip.peak), -math.inf, CEILING),
+        ("level", level(clip), MUSIC_LEVEL - TOLERANCE, MUSIC_LEVEL + TOLERANCE),
         ("lead-ms", 1000 * onset(clip) / RATE, 0, LONGEST_LEAD_MS),
         ("seam", seam_jump(clip), 0, LARGEST_SEAM_JUMP),
+        ("tail-drop", tail_drop(clip), -LARGEST_TAIL_DROP, LARGEST_TAIL_DROP),
+    ]
+
+
+def set_readings(effect_levels, music_levels):
+    """Rows of (quantity, value, least, most) for the levels of all the effects and tracks, each a dict by name."""
+    median = statistics.median(effect_levels.values())
+    farthest = max(effect_levels, key=lambda name: abs(effect_levels[name] - median))
+    return [
+        ("effects' median level", median, *EFFECTS_MEDIAN),
+        (f"farthest from it: {farthest}", abs(effect_levels[farthest] - median), 0, EFFECTS_SPREAD),
+        *((f"{name} under it", median - value, *MUSIC_UNDER) for name, value in music_levels.items()),
     ]

@@ -26,7 +26,9 @@ def bathhouse():
     a = f"""{opening} g4 - g4 a4 d5 - c5 a4 | g4 - - - . c4 e4 g4 |
         a4 - c5 d5 f5 - d5 c5 | d5 - f5 d5 bb4 - c5 d5 | d5 - b4 g4 a4 - b4 d5 | c5 - - - - . . . |"""
     a2 = f"""{opening} d5 - d5 c5 d5 - f5 d5 | c5 - a4 c5 a4 - - . |
-        g4 - a4 bb4 d5 - bb4 g4 | c5 - d5 c5 g4 - a4 g4 | f4 - a4 c5 d5 - c5 a4 | f4 - - - - . . . |"""
+        g4 - a4 bb4 d5 - bb4 g4 | c5 - d5 c5 g4 - a4 g4 | f4 - a4 c5 d5 - c5 a4 |"""
+    # The last time, the tune climbs back to its first note, so that the loop runs on without a pause.
+    a2, last = a2 + "f4 - - - - . . . |", a2 + "f4 - - - . c4 e4 g4 |"
     b = """d5 . f5 . a5 g#5 a5 . | g5 . d5 . bb4 - d5 . | c#5 . e5 . a5 g5 f5 e5 | f5 e5 d5 . a4 - - . |
         bb4 . d5 . f5 - g5 f5 | c5 . f5 . a5 - g5 f5 | d5 - g5 - b4 - d5 - | c5 . bb4 . g4 . e4 g4 |"""
     counter = """c4 - - - f4 - e4 - | d4 - - - a3 - - - | bb3 - - - d4 - f4 - | f4 - - - c4 - a3 - |
@@ -36,11 +38,11 @@ def bathhouse():
     stroll = "kick . shaker shaker kick . shaker . |" * 7 + "kick . shaker shaker tick tick tock . |"
     tiptoe = "kick . tock . kick . tock tick |" * 8
     parts = [
-        Part(Instrument.CLARINET, a + REST + REST + a2, 70, pan=-8),
+        Part(Instrument.CLARINET, a + REST + REST + last, 70, pan=-8),
         Part(Instrument.ACCORDION, REST + a2 + REST + REST, 102, pan=8),
         Part(Instrument.MARIMBA, REST + REST + b + REST, 96, pan=12),
         Part(Instrument.BASSOON, REST + REST + b + REST, 62, pan=-16, transpose=-24),
-        Part(Instrument.VIBRAPHONE, REST * 3 + a2, 104, pan=24, transpose=12),
+        Part(Instrument.VIBRAPHONE, REST * 3 + last, 104, pan=24, transpose=12),
         Part(Instrument.STRINGS, REST + counter + REST + counter, 56, pan=-28),
         Part(Instrument.NYLON_GUITAR, accompany(chords, ". . C . . . C C", "g3"), 58, pan=28),
         Part(Instrument.UPRIGHT_BASS, accompany(chords, "R - - . F - - .", "a1"), 88),
@@ -53,7 +55,8 @@ def puzzling():
     """Stages 3 and 4 and the quizzes: a koto thinks it over above a ticking wood block, and a flute answers."""
     opening = "a4 . c5 d5 e5 . e5 . | g5 e5 d5 c5 e5 - . . | d5 . f5 . a5 . f5 d5 | e5 d5 c5 d5 a4 - . . |"
     a = opening + "a4 . c5 . f5 - e5 c5 | b4 . d5 . g5 - e5 d5 | f5 . d5 . a4 c5 d5 f5 | e5 - - . b4 . g#4 . |"
-    a2 = opening + "a5 . g5 a5 f5 . c5 . | d5 e5 f5 a5 f5 . d5 . | e5 . b4 . d5 c5 b4 g#4 | a4 - - - . . . . |"
+    a2 = opening + "a5 . g5 a5 f5 . c5 . | d5 e5 f5 a5 f5 . d5 . | e5 . b4 . d5 c5 b4 g#4 |"
+    a2, last = a2 + "a4 - - - . . . . |", a2 + "a4 - - - . e4 g#4 b4 |"
     b = """a5 - - g5 a5 - c6 - | b5 - g5 - d5 - - . | e5 - g5 a5 g5 - e5 d5 | c5 - e5 - a4 - - . |
         d5 - - e5 f5 - a5 - | g5 - d5 e5 g5 - b5 - | c6 - g5 - e5 - d5 c5 | b4 - e5 - g#5 - - . |"""
     a_chords, a2_chords, b_chords = "Am Am Dm Am F G Dm E7 ", "Am Am Dm Am F Dm E7 Am ", "F G C Am Dm G C E7 "
@@ -65,10 +68,10 @@ def puzzling():
     ticking = "kick . tick . . kick tock . |" * 7 + "kick . tick . tock tock tick . |"
     flowing = "kick . shaker shaker conga . shaker . |" * 8
     parts = [
-        Part(Instrument.KOTO, a + REST + REST + a2, 116, pan=-10),
+        Part(Instrument.KOTO, a + REST + REST + last, 116, pan=-10),
         Part(Instrument.MARIMBA, REST + a2 + REST + REST, 94, pan=10),
         Part(Instrument.FLUTE, REST + REST + b + REST, 72),
-        Part(Instrument.CLARINET, REST * 3 + a2, 56, pan=20, transpose=-12),
+        Part(Instrument.CLARINET, REST * 3 + last, 56, pan=20, transpose=-12),
         Part(Instrument.PIZZICATO, plucks, 60, pan=28),
         Part(Instrument.HARP, REST * 2 + ripples + REST, 56, pan=28),
         Part(Instrument.STRINGS, REST + held, 42, pan=-28),
@@ -82,7 +85,8 @@ def sneaking():
     """Stages 1 and 5: a swinging caper for creeping past the guards, whose bass starts to walk in B."""
     opening = "g4 . bb4 d5 . c#5 d5 . | f5 - d5 bb4 c5 d5 . . | c5 . eb5 g5 . f#5 g5 . | bb5 - g5 f5 d5 - . . |"
     a = opening + "eb5 - g5 bb5 . g5 eb5 . | d5 - f#5 a5 . f#5 c5 . | bb4 d5 g5 d5 bb4 . g4 . | a4 - - . d5 c5 bb4 a4 |"
-    a2 = opening + "g5 - eb5 bb4 . eb5 g5 . | f#5 - d5 a4 . c5 bb4 a4 | g4 . bb4 . d5 f5 f#5 g5 | . . g4 - - . . . |"
+    a2 = opening + "g5 - eb5 bb4 . eb5 g5 . | f#5 - d5 a4 . c5 bb4 a4 | g4 . bb4 . d5 f5 f#5 g5 |"
+    a2, last = a2 + ". . g4 - - . . . |", a2 + ". . g4 - - bb4 a4 f#4 |"
     b = """g5 - - eb5 c5 - eb5 g5 | a5 - - f5 eb5 - c5 . | d5 - f5 - bb5 - a5 f5 | g5 - - - . eb5 f5 g5 |
         eb5 - - c5 g5 - eb5 c5 | d5 - - bb4 g4 - bb4 d5 | c#5 - e5 - g5 - e5 c#5 | d5 . f#5 . a5 . . . |"""
     a_chords, a2_chords = "Gm Gm7 Cm Gm Eb D7 Gm D7 ", "Gm Gm7 Cm Gm Eb D7 Gm Gm "
@@ -94,10 +98,10 @@ def sneaking():
     hushed = "kick+hat . rim hat hat . rim hat |" * 7 + "kick+hat . rim . bongo bongo conga conga |"
     riding = "kick+ride . ride+pedal ride ride . ride+pedal ride |" * 8
     parts = [
-        Part(Instrument.VIBRAPHONE, a + REST + REST + a2, 120, pan=12),
+        Part(Instrument.VIBRAPHONE, a + REST + REST + last, 120, pan=12),
         Part(Instrument.MUTED_TRUMPET, REST + a2 + REST + REST, 86, pan=-12),
         Part(Instrument.FLUTE, REST + REST + b + REST, 74),
-        Part(Instrument.CLARINET, REST * 3 + a2, 56, pan=-20, transpose=-12),
+        Part(Instrument.CLARINET, REST * 3 + last, 56, pan=-20, transpose=-12),
         Part(Instrument.STRINGS, REST * 2 + accompany(b_chords, "C - - - - - - -", "g3") + REST, 40, pan=-28),
         Part(Instrument.JAZZ_GUITAR, accompany(chords, "C - . C . . . .", "f3"), 74, pan=28),
         Part(Instrument.UPRIGHT_BASS, bass, 82),
