@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "platform/audio/track.h"
 #include "platform/core/owned.h"
@@ -15,6 +17,9 @@ namespace platform {
 namespace {
 
 constexpr int kBufferSamples = 2048, kChannels = 12;
+// Effects and music are each mastered up to -1 dBFS, and the mixer clips where an effect over the music passes full
+// scale: the loudest pair of them peaks 2.1 dB over it. Both play 2.2 dB down (99 of 128), so no pair clips.
+constexpr int kVolume = 99;
 
 // Empty when there is no such sound.
 std::string_view soundFile(const Resources& resources, const std::string& name) {
@@ -26,7 +31,12 @@ void warnUnplayable(const std::string& name, const char* reason) {
 }
 
 void feed(void* track, Uint8* stream, int bytes) {
-  static_cast<Track*>(track)->play({reinterpret_cast<Track::Frame*>(stream), bytes / sizeof(Track::Frame)});
+  const std::span frames(reinterpret_cast<Track::Frame*>(stream), bytes / sizeof(Track::Frame));
+  static_cast<Track*>(track)->play(frames);
+  for (Track::Frame& frame : frames) {
+    frame = {static_cast<std::int16_t>(frame.left * kVolume / MIX_MAX_VOLUME),
+             static_cast<std::int16_t>(frame.right * kVolume / MIX_MAX_VOLUME)};
+  }
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ void MixerAudio::open() {
     return log::warning(std::string("no audio device (") + SDL_GetError() + "); playing without sound");
   device_ = std::move(device);
   Mix_AllocateChannels(kChannels);
+  Mix_Volume(-1, kVolume);
   if (!music_.empty()) playMusic(music_);
 }
 
