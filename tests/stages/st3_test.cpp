@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/scene_object.h"
+#include "stages/stage.h"
 #include "tests/playthrough/player.h"
 
 namespace playthrough {
@@ -234,6 +235,53 @@ TEST_F(Stage3, EveryThingThatCatchesTheHeroBearsItsMarkAndNothingElseDoes) {
     }
   }
   EXPECT_EQ(aimsTaken, aimsSeen) << "a thing marked as taking an item never took one";
+}
+
+TEST_F(Stage3, BackLeavesEveryCloseUpForTheRoomThatHoldsIt) {
+  const auto backOut = [&](const Name& room, const Name& where) {
+    while (!driver.situation().closeup.empty()) {
+      ASSERT_TRUE(driver.canTap("閉じるボタン")) << where;
+      driver.tap("閉じるボタン");
+      driver.settle();
+    }
+    EXPECT_EQ(driver.situation().room, room) << where;
+  };
+  const auto openersHere = [&] {
+    const stages::Stage& stage = *driver.engine().all<stages::Stage>().front();
+    Names openers;
+    for (const Name& spot : driver.situation().tappable) {
+      if (stage.onlyOpensCloseUp(spot)) openers.push_back(spot);
+    }
+    return openers;
+  };
+  const auto tryEveryCloseUp = [&](const Name& state) {
+    for (const Name& room : names("ex_01", "ex_02", "ex_03", "ex_04", "ex_05", "ex_06", "ex_07")) {
+      try {
+        player.walkTo(room);
+      } catch (const drive::Failure&) {
+        continue;
+      }
+      for (const Name& opener : openersHere()) {
+        player.walkTo(room);
+        player.perform({tap(opener)});
+        for (const Name& inner : openersHere()) {
+          player.walkTo(room);
+          player.perform({tap(opener, inner)});
+          backOut(room, opener + " then " + inner + " after " + state);
+        }
+        player.walkTo(room);
+        player.perform({tap(opener)});
+        backOut(room, opener + " after " + state);
+      }
+    }
+  };
+  for (const Leg& leg : routeOf(3).legs) {
+    if (leg.stores.empty()) continue;
+    player.playUntil(leg.stores);
+    tryEveryCloseUp(leg.stores);
+    player.restart();
+    tryEveryCloseUp(leg.stores + ", reloaded");
+  }
 }
 
 }  // namespace
