@@ -125,6 +125,32 @@ TEST_F(Stage0, NoItemUseAcceptsAnEmptyHandOrAnotherItem) {
   EXPECT_EQ(uses, 32);
 }
 
+// Rooms draw these locks too: once solved, they show them as the close-up left them, played and after a restart.
+TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
+  struct Face {
+    Name flag;
+    Names solved, unsolved;
+  };
+  const Face faces[] = {
+      {"proc_4_2入力成功", {}, {"near_towel_button", "far_towel_button", "lc3_door_neko", "obj_locker_03_neko1"}},
+      {"proc_8入力成功", {"far_barrel_code", "near_barrel_code"}, {}},
+      {"proc_24入力成功", {"far_falls_code", "near_falls_code"}, {}},
+      {"proc_26_3入力成功", {"far_duct_motto", "near_duct_motto"}, {}},
+  };
+  const auto expectSolved = [&](const Face& face, const char* when) {
+    for (const Name& picture : face.solved) EXPECT_TRUE(driver.object(picture).shown) << picture << when;
+    for (const Name& picture : face.unsolved) EXPECT_FALSE(driver.object(picture).shown) << picture << when;
+  };
+  for (const Face& face : faces) {
+    for (const Name& picture : face.solved) EXPECT_FALSE(driver.object(picture).shown) << picture << " before";
+    player.playUntil(face.flag);
+    player.settle();
+    expectSolved(face, " played");
+    player.restart();
+    expectSolved(face, " after a restart");
+  }
+}
+
 TEST_F(Stage0, ALockWithOneDialWrongStaysShut) {
   int locks = 0;
   for (const Leg& leg : route.legs) {

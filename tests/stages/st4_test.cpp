@@ -53,6 +53,22 @@ TEST_F(Scrapyard, EachDoorLeadsStraightIntoItsShedAndMovesTheHintOn) {
   }
 }
 
+TEST_F(Scrapyard, TheShardsOfTheCarWindowStayOnTheFloorOnceTheCarIsTaken) {
+  player.playUntil("proc_58_入力成功");
+  player.settle();
+  EXPECT_TRUE(shown("far_broken_glass"));
+  EXPECT_FALSE(shown("far_left_shards")) << "the car still stands over them";
+
+  const auto expectShardsInTheEmptyGarage = [&](const char* when) {
+    EXPECT_TRUE(shown("15_room_after")) << when;
+    EXPECT_TRUE(shown("far_left_shards")) << when;
+  };
+  player.playUntil("itm_car");
+  expectShardsInTheEmptyGarage("played");
+  player.restart();
+  expectShardsInTheEmptyGarage("after a restart");
+}
+
 TEST_F(Scrapyard, TheSafesEndStopsAreSilentAndDoNotCount) {
   player.take({"proc_52_入力成功", "bg14", {kToSafe}});
   EXPECT_THAT(soundsOf({safeKeys("11")}), IsEmpty());

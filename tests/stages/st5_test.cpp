@@ -57,6 +57,37 @@ TEST_F(Stage5, ADeathAtTheGuardhouseLeavesTheYardsCheckpointButLaterOnesClearIt)
   }
 }
 
+// The guard stands in the guardhouse's doorway from the smoke until the money is in the bucket. His cap, face and body
+// lie over the door's spot; only the strip of door above his cap still shows.
+TEST_F(Stage5, TheGuardInTheDoorwayTakesHisOwnTapsAndOnlyTheDoorThatShowsIsFatal) {
+  const platform::Vec2 onTheGuard[] = {{400, 500}, {410, 570}, {420, 635}};
+  const platform::Vec2 doorAboveHisCap{400, 440};
+
+  player.walkTo("ex02");
+  driver.touch(onTheGuard[1]);
+  player.settle();
+  EXPECT_EQ(driver.situation().closeup, "up_ex02_room") << "with nobody there, his place is the door";
+
+  player.playUntil("itm_cash");
+  player.walkTo("ex02");
+  ASSERT_TRUE(driver.object("ex_02_obj01").shown);
+  driver.item("z_itm_cash");
+  for (const platform::Vec2 point : onTheGuard) {
+    driver.touch(point);
+    player.settle();
+    EXPECT_EQ(driver.situation().closeup, "") << point.x << " " << point.y;
+    EXPECT_FALSE(driver.canTap("透明_ゲームオーバー２")) << point.x << " " << point.y;
+  }
+  EXPECT_FALSE(player.stored("ex2_err"));
+  EXPECT_THAT(driver.situation().items, testing::Contains("z_itm_cash"));
+
+  driver.touch(doorAboveHisCap);
+  player.settle();
+  EXPECT_EQ(driver.situation().closeup, "up_ex2_door");
+  EXPECT_TRUE(driver.canTap("透明_ゲームオーバー２"));
+  EXPECT_TRUE(player.stored("ex2_err"));
+}
+
 TEST_F(Stage5, TheCellLockWantsTheSleepersWindowsDark) {
   player.playUntil("proc62_1入力成功");
   player.perform({tap("透明_ex5_pcroom", "透明_ex05_pcroom_box", "透明_input_ex01", numbered("透明_lock_c_{}", 1, 16),
