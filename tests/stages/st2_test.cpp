@@ -153,6 +153,24 @@ TEST_F(Zombies, RoomsShowTheLocksOpenedInTheirCloseUps) {
   }
 }
 
+// The dials are not stored, so the chest's front shows them only while it is shut, and the open chest the answer.
+TEST_F(Zombies, TheCryptChestShowsItsDialsUntilItOpens) {
+  const auto hands = [this] {
+    Names shown;
+    for (const drive::ObjectInfo& object : driver.objects()) {
+      if (object.name.find("_ex_01_hand_") != Name::npos && object.shown) shown.push_back(object.name);
+    }
+    return shown;
+  };
+  player.perform(
+      {tap("透明_ex_01_1", "透明_lock_input_20", "透明_input_20_1", "透明_input_20_3", "透明_input_20_3"), back()});
+  EXPECT_THAT(hands(), testing::UnorderedElementsAre("far_ex_01_hand_1_2", "far_ex_01_hand_3_3", "near_ex_01_hand_1_2",
+                                                     "near_ex_01_hand_3_3"));
+  player.playUntil("proc50_1入力成功");
+  EXPECT_THAT(hands(), IsEmpty());
+  EXPECT_TRUE(driver.object("far_ex_01_box_open").shown);
+}
+
 // The cabinet keeps nothing: it opens at each visit once the butler is down, and the hall shows it as it was left.
 TEST_F(Zombies, TheHallShowsTheCabinetAsItsCloseUpLeftIt) {
   player.playUntil("proc51_1入力成功");
