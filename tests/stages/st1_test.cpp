@@ -150,6 +150,18 @@ TEST_F(Compound, RoomsShowWhatWasDoneInTheirCloseUps) {
   }
 }
 
+// The switch is not stored: the set is on until a reload, or until its battery is taken.
+TEST_F(Compound, TheBatteryCloseUpShowsTheSwitchAsTheTelevisionWasLeft) {
+  const std::tuple<Name, bool, bool> rows[] = {{"proc_Ex_9入力成功", true, false}, {"itm_battery", false, false}};
+  for (const auto& [flag, played, reloaded] : rows) {
+    player.playUntil(flag);
+    EXPECT_EQ(shown("near_03_cells_lit"), played) << flag;
+    EXPECT_EQ(shown("wide_03_tv_lit"), played) << flag;
+    player.restart();
+    EXPECT_EQ(shown("near_03_cells_lit"), reloaded) << flag << " after a reload";
+  }
+}
+
 TEST_F(Compound, EveryGuardStaysDownAfterTheEndingAndAReload) {
   player.finish();
   EXPECT_THAT(driver.texts(Kind::MusicStop), testing::Contains("bgm_grandpa_stage2"));

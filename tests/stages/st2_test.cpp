@@ -136,13 +136,61 @@ TEST_F(Zombies, EveryPartOfAJellyKeyPressesThatKey) {
   EXPECT_THAT(soundsOf({code}), Contains("true"));
 }
 
+TEST_F(Zombies, RoomsShowTheLocksOpenedInTheirCloseUps) {
+  const std::tuple<Name, Name, Name> opened[] = {{"proc50_1入力成功", "ex_01", "far_ex_01_box_open"},
+                                                 {"proc55_1入力成功", "ex_04", "far_ex_04_box_open"},
+                                                 {"proc57_1入力成功", "ex_03a", "far_ex_03_a_box_open"},
+                                                 {"proc61_1入力成功", "ex_06a", "far_ex_06_a_bath_open"},
+                                                 {"proc62_1入力成功", "ex_05a", "far_ex_05_a_ward_open"}};
+  for (const auto& [flag, room, picture] : opened) {
+    EXPECT_FALSE(driver.object(picture).shown) << picture;
+    player.playUntil(flag);
+    player.walkTo(room);
+    EXPECT_TRUE(driver.object(picture).shown) << picture;
+    player.restart();
+    player.walkTo(room);
+    EXPECT_TRUE(driver.object(picture).shown) << picture << " after a reload";
+  }
+}
+
+// The dials are not stored, so the chest's front shows them only while it is shut, and the open chest the answer.
+TEST_F(Zombies, TheCryptChestShowsItsDialsUntilItOpens) {
+  const auto hands = [this] {
+    Names shown;
+    for (const drive::ObjectInfo& object : driver.objects()) {
+      if (object.name.find("_ex_01_hand_") != Name::npos && object.shown) shown.push_back(object.name);
+    }
+    return shown;
+  };
+  player.perform(
+      {tap("透明_ex_01_1", "透明_lock_input_20", "透明_input_20_1", "透明_input_20_3", "透明_input_20_3"), back()});
+  EXPECT_THAT(hands(), testing::UnorderedElementsAre("far_ex_01_hand_1_2", "far_ex_01_hand_3_3", "near_ex_01_hand_1_2",
+                                                     "near_ex_01_hand_3_3"));
+  player.playUntil("proc50_1入力成功");
+  EXPECT_THAT(hands(), IsEmpty());
+  EXPECT_TRUE(driver.object("far_ex_01_box_open").shown);
+}
+
+// The cabinet keeps nothing: it opens at each visit once the butler is down, and the hall shows it as it was left.
+TEST_F(Zombies, TheHallShowsTheCabinetAsItsCloseUpLeftIt) {
+  player.playUntil("proc51_1入力成功");
+  player.walkTo("ex_02");
+  EXPECT_FALSE(driver.object("far_ex_02_cabinet_open").shown);
+  player.perform({tap("透明_ex_02_棚"), back()});
+  EXPECT_TRUE(driver.object("far_ex_02_cabinet_open").shown);
+  player.restart();
+  player.walkTo("ex_02");
+  EXPECT_FALSE(driver.object("far_ex_02_cabinet_open").shown);
+}
+
 TEST_F(Zombies, AReloadRebuildsWhatEachStepLeft) {
   const auto situation = [this] {
     std::map<Name, bool> shown;
     for (const drive::ObjectInfo& object : driver.objects()) {
       const bool lasting = object.view.starts_with("ex_") || object.view.starts_with("up_ex_");
-      // Frames are not restored, and the cabinet is shut again at every visit.
-      if (lasting && object.name.find("_ani") == Name::npos && object.view != "up_ex_02_box")
+      // Frames are not restored, and the cabinet is shut again at every visit, in its close-up and in the hall.
+      if (lasting && object.name.find("_ani") == Name::npos && object.view != "up_ex_02_box" &&
+          object.name != "far_ex_02_cabinet_open")
         shown[object.name] = object.shown;
     }
     const drive::Situation now = driver.situation();
