@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/per_run.h"
 #include "platform/ui/controls.h"
 
 namespace platform {
 namespace {
+
+PerRun<int> holds;
+PerRun<std::vector<DrawItem>> lastDrawn;
 
 struct Placed {
   Graphic* graphic;
@@ -53,6 +57,7 @@ Object* buttonOver(Object* object) {
 // Topmost first.
 std::vector<TapArea> tapAreas() {
   std::vector<TapArea> areas;
+  if (screenHeld()) return areas;
   for (const Placed& each : graphicsOnScreen()) {
     if (!each.graphic->hasTapArea() || !each.graphic->takesTaps()) continue;
     areas.push_back({each.rect.intersect(each.clip), buttonOver(&each.graphic->object())});
@@ -102,6 +107,7 @@ bool covers(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 std::vector<DrawItem> drawList() {
+  if (screenHeld()) return *lastDrawn;
   std::vector<DrawItem> items;
   for (const Placed& each : graphicsOnScreen()) {
     if (!each.graphic->drawn() || each.graphic->color().a <= 0) continue;
@@ -118,8 +124,18 @@ std::vector<DrawItem> drawList() {
     }
     if (item.sprite || !item.text.empty()) items.push_back(std::move(item));
   }
+  *lastDrawn = items;
   return items;
 }
+
+ScreenHold::ScreenHold() : run_(runNumber()) { ++*holds; }
+
+// A hold left over from an earlier run has nothing more to release.
+ScreenHold::~ScreenHold() {
+  if (run_ == runNumber()) --*holds;
+}
+
+bool screenHeld() { return *holds > 0; }
 
 Rect screenRect(const Object& object) {
   std::vector<const Object*> path;
