@@ -17,6 +17,11 @@ for program in "$build/veltran" "$build/veltran-drive"; do
   refused 'not a server address' "$program" --server ftp://127.0.0.1
 done
 refused 'select cannot be opened on its own' "$build/veltran" --scene select
+# Every scene that the game offers in place of an unknown one, it opens.
+"$build/veltran" --scene attic 2>"$scratch/stderr" && fail "an unknown scene was opened"
+offered=$(sed -n 's/.*choose one of://p' "$scratch/stderr")
+[[ $offered == *st1* ]] || fail "no stage is offered"
+for scene in $offered; do refused 'no display' "$build/veltran" --scene "$scene"; done
 refused 'no display' "$build/veltran"
 
 mkdir -p "$scratch/bin" "$scratch/share/veltran"
