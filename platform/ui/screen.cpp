@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/per_run.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
 
 namespace platform {
 namespace {
@@ -130,9 +131,10 @@ std::vector<DrawItem> drawList() {
 
 ScreenHold::ScreenHold() : run_(runNumber()) { ++*holds; }
 
-// A hold left over from an earlier run has nothing more to release.
+// A hold left over from an earlier run has nothing more to release. The last one tells whoever shows the screen that
+// there is a new picture, even where nothing changed while it was held.
 ScreenHold::~ScreenHold() {
-  if (run_ == runNumber()) --*holds;
+  if (run_ == runNumber() && --*holds == 0) markScreenChanged();
 }
 
 bool screenHeld() { return *holds > 0; }
