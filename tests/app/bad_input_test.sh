@@ -35,4 +35,6 @@ refused 'no display' "$installed"
 
 [[ $("$build/veltran" --version) =~ ^veltran\ [0-9.]+$ ]] || fail "no version"
 [[ $("$build/veltran" --help) == *--data-dir* ]] || fail "no help"
+[[ $("$build/veltran" --help) == *"no advertisement frames, so its hint levels do not unlock"* ]] ||
+  fail "the help does not say that a stage opened directly unlocks no hint levels"
 [[ ! -e $HOME ]] || fail "a start that failed left files behind"
