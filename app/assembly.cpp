@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -30,11 +31,22 @@ std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPa
   return pack;
 }
 
-void requireScene(const platform::Resources& resources, const std::string& name) {
-  if (resources.fullSceneName(name)) return;
-  std::string message = "there is no scene named " + name + "; choose one of:";
-  for (const std::string& each : resources.sceneNames()) message += ' ' + platform::shortSceneName(each);
-  throw std::runtime_error(message);
+void requireScene(const platform::Resources& resources, const std::string& name,
+                  std::span<const std::string_view> shared) {
+  const auto isShared = [&](const std::string& scene) {
+    return std::ranges::find(shared, platform::shortSceneName(scene)) != shared.end();
+  };
+  if (!resources.fullSceneName(name)) {
+    std::string message = "there is no scene named " + name + "; choose one of:";
+    for (const std::string& each : resources.sceneNames()) {
+      if (!isShared(each)) message += ' ' + platform::shortSceneName(each);
+    }
+    throw std::runtime_error(message);
+  }
+  if (isShared(name)) {
+    throw std::runtime_error("the scene " + name +
+                             " cannot be opened on its own; choose title, or a stage such as st1");
+  }
 }
 
 platform::BuildSettings buildSettings(std::string server) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/pack.h"
@@ -15,7 +17,10 @@ inline constexpr char kFirstScene[] = "boot";
 
 // The pack lies beside the program, or in ../share/veltran once it is installed. The others are laid over it.
 std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPacks);
-void requireScene(const platform::Resources& resources, const std::string& name);
+// Refuses a scene that the pack does not hold, or one of `shared`: those are only ever added to others, and are neither
+// offered nor opened.
+void requireScene(const platform::Resources& resources, const std::string& name,
+                  std::span<const std::string_view> shared = {});
 
 platform::BuildSettings buildSettings(std::string server);
 std::unique_ptr<platform::Web> makeWeb(const std::string& server, const platform::Resources& resources);

@@ -25,21 +25,14 @@ struct Options {
 };
 
 // These scenes are only ever added to others, and do nothing on their own.
-void refuseSharedScene(const std::string& name) {
-  for (const char* shared : {"gameenv", "gamefront", "commonitems", "ui", "select"}) {
-    if (platform::shortSceneName(name) != shared) continue;
-    throw std::runtime_error("the scene " + name +
-                             " cannot be opened on its own; choose title, or a stage such as st1");
-  }
-}
+constexpr std::string_view kSharedScenes[] = {"gameenv", "gamefront", "commonitems", "ui", "select"};
 
 void run(const Options& options, const platform::ComponentTable& components,
          const std::vector<std::string>& extraPacks) {
   const platform::log::Sink sink(platform::log::console(kProgram, options.verbose));
   const auto settings = buildSettings(options.server);
   const auto pack = openPack(extraPacks);
-  requireScene(*pack, options.scene);
-  refuseSharedScene(options.scene);
+  requireScene(*pack, options.scene, kSharedScenes);
 
   platform::Window window(kTitle, *pack);
   platform::Desktop desktop(window, options.dataDir);
@@ -61,7 +54,11 @@ int play(int argc, char** argv, const platform::ComponentTable& components,
   command.add_option("--data-dir", options.dataDir, "Keep saves in this folder instead of " + options.dataDir)
       ->type_name("DIR")
       ->check(CLI::Validator([](const std::string& folder) { return folder.empty() ? "needs a folder" : ""; }, ""));
-  command.add_option("--scene", options.scene, "Open this scene directly, such as st1")->type_name("NAME");
+  command
+      .add_option("--scene", options.scene,
+                  "Open this scene directly, such as st1. A stage opened this way has no advertisement frames, so its "
+                  "hint levels do not unlock there")
+      ->type_name("NAME");
   command
       .add_option("--server", options.server, "Fetch settings and hints from this server; \"\" for the bundled ones")
       ->type_name("URL");

@@ -46,6 +46,11 @@ void boot::on初期設定完了() {
   GameEnv::instance->onアプリ再開 = onアプリ再開処理;
 }
 
+void boot::on初期設定失敗() {
+  エラー表示();
+  失敗画面表示();
+}
+
 void boot::バナー広告作成() {
   for (const char* frameName : {"フッター", "フッターアップ", "レクタングル"}) {
     buildFrame(frameName, [frameName] { Ad::instance->バナー作成(frameName); });
@@ -68,6 +73,16 @@ void boot::エラー表示() {
   log::info("ローディングに失敗した。アプリを起動しません。");
   log::warning("the settings could not be loaded from " + flow::serverUrl(Constans::ゲームURL() + GameEnv::設定PHP) +
                "; check the connection and start the game again");
+}
+
+// Nothing more will happen on this screen, so it stops saying that it is loading. The answer may come after another
+// scene has taken the screen's place, and then there is nothing to change.
+void boot::失敗画面表示() {
+  const auto show = [](const char* name, bool shown) {
+    if (const auto found = SceneObject::Find(name)) found->set表示可(shown);
+  };
+  for (const char* loading : {"よみこみ中", "よみこみ中ねこ"}) show(loading, false);
+  for (const char* failed : {"よみこみ失敗", "よみこみ失敗ねこ"}) show(failed, true);
 }
 
 void boot::onアプリ再開処理() {

@@ -18,12 +18,13 @@ class boot : public platform::Component {
  private:
   platform::Routine startUp();
   static void on初期設定完了();
-  static void on初期設定失敗() { エラー表示(); }
+  static void on初期設定失敗();
   static void バナー広告作成();
   static void インターステシャル広告作成();
   static void 動画広告作成();
   static platform::Routine インストール通知();
   static void エラー表示();
+  static void 失敗画面表示();
   static void onアプリ再開処理();
 
   static inline platform::PerRun<bool> confloaded{false};

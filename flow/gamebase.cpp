@@ -34,7 +34,11 @@ Routine gamebase::setupGameEnv() {
         addSharedScenes();
         self->start(self->wait1frame([self] { self->setup(); }));
       },
-      [] { log::error("初期化に失敗しました"); });
+      [self = Handle(this)] {
+        log::error("初期化に失敗しました");
+        // The stage will not be set up, and is shown as it is.
+        if (self) self->settingUp_.reset();
+      });
 }
 
 void gamebase::onFirstFrame() {
@@ -47,6 +51,12 @@ Routine gamebase::wait1frame(std::function<void()> callback) {
 }
 
 void gamebase::setup() {
+  // Whatever stops the set-up, the stage is shown as far as it got.
+  const struct Release {
+    std::optional<ScreenHold>& hold;
+    ~Release() { hold.reset(); }
+  } release{settingUp_};
+
   setup_serifu();
   const auto fronts = engine().all<gamefront>();
   if (fronts.empty()) throw Fault("no scene holds the front screens");

@@ -2,18 +2,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "flow/framework.h"
 #include "flow/kyakuhon_manager.h"
 #include "platform/core/per_run.h"
+#include "platform/ui/screen.h"
 
 class gamefront;
 
 // What every stage stands on: the shared scenes and their controls, dialogue, the clear record and the end screens.
 class gamebase : public platform::Component {
  public:
-  void onCreate() override { start(setupGameEnv()); }
+  void onCreate() override {
+    settingUp_.emplace();
+    start(setupGameEnv());
+  }
   void onFirstFrame() override;
 
   void set設定終了(std::function<void()> callback) { onCompleteSetup = std::move(callback); }
@@ -76,4 +81,6 @@ class gamebase : public platform::Component {
   bool セリフ表示中 = false;
   std::shared_ptr<kyakuhonManager::脚本内容> 実行中脚本;
   platform::RoutineHandle typewriter_;
+  // The stage is seen and touched only once its set-up has run: until then the screen shows what it showed before.
+  std::optional<platform::ScreenHold> settingUp_;
 };

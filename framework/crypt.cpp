@@ -17,7 +17,8 @@ std::string Crypt::Encrypt(const std::string& prm_text_to_encrypt) {
 }
 
 std::string Crypt::Decrypt(const std::string& prm_text_to_decrypt) {
-  log::info(prm_text_to_decrypt);
+  // An empty text would be an empty line, which tells nothing.
+  if (!prm_text_to_decrypt.empty()) log::info(prm_text_to_decrypt);
   std::string text = validUtf8(rijndaelDecrypt(sKy(), sIV(), base64Decode(prm_text_to_decrypt)));
   while (text.ends_with('\0')) text.pop_back();
   return text;

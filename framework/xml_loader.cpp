@@ -18,13 +18,13 @@ Routine XmlLoader::LoadingXml(std::string url, Completion onComplete, std::funct
   }
 
   // A failed request needs no test of its own: whatever text it yields does not decipher to a document.
-  log::info(url + request->text);
+  log::info(url + ": " + request->text);
   try {
     parseXml(doc, Crypt::Decrypt(request->text));
     読込済 = true;
     onComplete(doc);
   } catch (const std::exception& failure) {
-    log::info(url + failure.what());
+    log::info(url + ": " + failure.what());
     onError();
   }
   co_await nextFrame();

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/per_run.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
 
 namespace platform {
 namespace {
+
+PerRun<int> holds;
+PerRun<std::vector<DrawItem>> lastDrawn;
 
 struct Placed {
   Graphic* graphic;
@@ -53,6 +58,7 @@ Object* buttonOver(Object* object) {
 // Topmost first.
 std::vector<TapArea> tapAreas() {
   std::vector<TapArea> areas;
+  if (screenHeld()) return areas;
   for (const Placed& each : graphicsOnScreen()) {
     if (!each.graphic->hasTapArea() || !each.graphic->takesTaps()) continue;
     areas.push_back({each.rect.intersect(each.clip), buttonOver(&each.graphic->object())});
@@ -102,6 +108,7 @@ bool covers(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 std::vector<DrawItem> drawList() {
+  if (screenHeld()) return *lastDrawn;
   std::vector<DrawItem> items;
   for (const Placed& each : graphicsOnScreen()) {
     if (!each.graphic->drawn() || each.graphic->color().a <= 0) continue;
@@ -118,8 +125,19 @@ std::vector<DrawItem> drawList() {
     }
     if (item.sprite || !item.text.empty()) items.push_back(std::move(item));
   }
+  *lastDrawn = items;
   return items;
 }
+
+ScreenHold::ScreenHold() : run_(runNumber()) { ++*holds; }
+
+// A hold left over from an earlier run has nothing more to release. The last one tells whoever shows the screen that
+// there is a new picture, even where nothing changed while it was held.
+ScreenHold::~ScreenHold() {
+  if (run_ == runNumber() && --*holds == 0) markScreenChanged();
+}
+
+bool screenHeld() { return *holds > 0; }
 
 Rect screenRect(const Object& object) {
   std::vector<const Object*> path;

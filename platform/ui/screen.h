@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,20 @@ struct DrawItem {
 
 // What the screen shows, from the bottom up, without what an opaque picture covers.
 std::vector<DrawItem> drawList();
+
+// While one lives, the screen goes on showing the picture that it showed last, and no touch reaches anything: for
+// scenes that are still being put together, which would otherwise be seen and touched half done.
+class ScreenHold {
+ public:
+  ScreenHold();
+  ~ScreenHold();
+  ScreenHold(const ScreenHold&) = delete;
+  ScreenHold& operator=(const ScreenHold&) = delete;
+
+ private:
+  std::uint64_t run_;
+};
+bool screenHeld();
 
 Rect screenRect(const Object& object);
 

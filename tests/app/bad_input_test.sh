@@ -18,6 +18,11 @@ for program in "$build/veltran" "$build/veltran-drive"; do
 done
 refused 'select cannot be opened on its own' "$build/veltran" --scene select
 refused 'data-dir: needs a folder' "$build/veltran" --data-dir ""
+# Every scene that the game offers in place of an unknown one, it opens.
+"$build/veltran" --scene attic 2>"$scratch/stderr" && fail "an unknown scene was opened"
+offered=$(sed -n 's/.*choose one of://p' "$scratch/stderr")
+[[ $offered == *st1* ]] || fail "no stage is offered"
+for scene in $offered; do refused 'no display' "$build/veltran" --scene "$scene"; done
 refused 'no display' "$build/veltran"
 
 mkdir -p "$scratch/bin" "$scratch/share/veltran"
@@ -31,4 +36,6 @@ refused 'no display' "$installed"
 
 [[ $("$build/veltran" --version) =~ ^veltran\ [0-9.]+$ ]] || fail "no version"
 [[ $("$build/veltran" --help) == *--data-dir* ]] || fail "no help"
+[[ $("$build/veltran" --help) == *"no advertisement frames, so its hint levels do not unlock"* ]] ||
+  fail "the help does not say that a stage opened directly unlocks no hint levels"
 [[ ! -e $HOME ]] || fail "a start that failed left files behind"

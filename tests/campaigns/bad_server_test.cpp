@@ -82,5 +82,50 @@ TEST(BadServer, TheGamePlaysOnWhileTheServerIsSilentOrDown) {
   EXPECT_THAT(game.texts(drive::Event::Kind::Error), testing::IsEmpty());
 }
 
+// The first screen waits for the settings while they may still come, and says that loading failed once they cannot.
+TEST(BadServer, TheFirstScreenSaysSoWhenTheSettingsCannotBeHad) {
+  const auto saysLoading = [](const drive::Driver& game) {
+    return game.object("よみこみ中").shown && !game.object("よみこみ失敗").shown;
+  };
+  const struct {
+    const char* what;
+    int status;
+    std::string body;
+  } answers[] = {{"a server error", 500, "Internal Server Error"},
+                 {"a web page", 200, "<!DOCTYPE html><html><body><h1>Not Found</h1></body></html>"},
+                 {"line noise", 200, std::string("\x01\xff\0garbage", 10)},
+                 {"nothing", 200, ""}};
+  for (const auto& answer : answers) {
+    std::atomic<bool> released = false;
+    const support::LoopbackServer server([&](const httplib::Request&, httplib::Response& response) {
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      response.status = answer.status;
+      response.body = answer.body;
+    });
+    drive::Driver game({.server = server.address()});
+    game.step(48);
+    EXPECT_TRUE(saysLoading(game)) << answer.what;
+    released = true;
+    game.settle();
+    game.step(48);
+    EXPECT_EQ(game.situation().scene, "boot") << answer.what;
+    EXPECT_FALSE(saysLoading(game)) << answer.what;
+    EXPECT_TRUE(game.object("よみこみ失敗").shown) << answer.what;
+    EXPECT_THAT(game.texts(drive::Event::Kind::Error), testing::ElementsAre("GAMEENV失敗")) << answer.what;
+  }
+
+  std::string gone;
+  {
+    const support::LoopbackServer closed([](const httplib::Request&, httplib::Response&) {});
+    gone = closed.address();
+  }
+  drive::Driver game({.server = gone});
+  game.settle();
+  EXPECT_EQ(game.situation().scene, "boot");
+  EXPECT_FALSE(saysLoading(game));
+  EXPECT_THAT(game.texts(drive::Event::Kind::Info),
+              testing::Contains("ローディングに失敗した。アプリを起動しません。"));
+}
+
 }  // namespace
 }  // namespace campaign

@@ -78,6 +78,8 @@ TEST(Launch, StaysOnTheFirstSceneWithoutUsableSettings) {
     game.settle();
     game.step(100);
     EXPECT_EQ(game.situation().scene, "boot");
+    EXPECT_TRUE(game.object("よみこみ失敗").shown) << document;
+    EXPECT_FALSE(game.object("よみこみ中").shown) << document;
     EXPECT_THAT(game.texts(Kind::Error), ElementsAre(testing::StartsWith("GAMEENV失敗")));
     EXPECT_THAT(game.texts(Kind::Warning), ElementsAre(HasSubstr("/tavirello/c.php")));
     EXPECT_EQ(game.texts(Kind::Request).size(), 2u);

@@ -151,12 +151,20 @@ TEST_F(EnvironmentTest, AnAnswerThatIsNoDocumentEndsInTheErrorCallback) {
   EXPECT_THAT(errors, ElementsAre("GameEnvがシーンに存在しない状況でセットアップが行われました"));
 
   loadEnvironment();
+  const std::string url = "https://server.test/tavirello/c.php?os=android&version=100&aid=10047";
   for (const std::string& body : {std::string(), std::string("<html>404</html>"), std::string("AAAA"),
                                   std::string(128, 'A'), Crypt::Encrypt("<a><b></a>")}) {
     errors.clear();
+    infos.clear();
     server.answers["/tavirello/c.php"] = body;
     EXPECT_EQ(setUp(), "error ") << body;
     EXPECT_THAT(errors, ElementsAre("GAMEENV失敗"));
+    // Each line tells one thing, and the address stands apart from what the server said and from what went wrong.
+    EXPECT_THAT(infos, Each(Not(IsEmpty()))) << body;
+    EXPECT_THAT(infos, Contains(url + ": " + body)) << body;
+    ASSERT_THAT(infos, Not(IsEmpty()));
+    EXPECT_THAT(infos.back(), StartsWith(url + ": ")) << body;
+    EXPECT_NE(infos.back(), url + ": " + body);
   }
   EXPECT_FALSE(GameEnv::is設定完了());
 }

@@ -105,5 +105,26 @@ TEST_F(ScreenTest, OnlyWhatCanBeSeenIsDrawnAndOnlyChangesCount) {
   EXPECT_EQ(drawList().size(), 2u);
 }
 
+TEST_F(ScreenTest, AHeldScreenShowsItsLastPictureTakesNoTouchesAndIsNewOnceLetGo) {
+  canvas(0, {spot("old", {0, 0, 100, 100}), {.picture = solidSprite()}});
+  const auto before = drawList();
+  std::optional<ScreenHold> hold, another;
+  hold.emplace();
+  another.emplace();
+  engine().find("old")->setActive(false);
+  canvas(10, {spot("new", {0, 0, 100, 100}), {.picture = solidSprite()}});
+  EXPECT_EQ(drawList(), before);
+  EXPECT_EQ(nameAt({50, 50}), "");
+  EXPECT_THAT(reachableButtons(), testing::IsEmpty());
+
+  hold.reset();
+  EXPECT_EQ(nameAt({50, 50}), "");
+  const auto revision = screenRevision();
+  another.reset();
+  EXPECT_GT(screenRevision(), revision);
+  EXPECT_EQ(nameAt({50, 50}), "new");
+  EXPECT_NE(drawList(), before);
+}
+
 }  // namespace
 }  // namespace platform

@@ -39,5 +39,27 @@ TEST(Quiz, ANumberThatIsOneDialOffIsRefusedAndTheExplanationCanBeSkipped) {
   EXPECT_FALSE(game.driver.object("seikai").shown);
 }
 
+// Until the quiz is set up the screen goes on showing the clear screen: no frame shows it half done, with an empty room
+// and the escape stages' hint button and item cells.
+TEST(Quiz, RetryShowsTheClearScreenUntilTheQuizIsReady) {
+  Game game(routeOf(6));
+  game.player.finish();
+  game.player.perform({tap("ジョイント表示")});
+  const std::vector<std::uint8_t> clearScreen = game.driver.screen().rgba;
+  game.driver.tap("リトライ");
+  for (int frame = 1; frame <= 4; ++frame) {
+    const drive::Situation now = game.driver.situation();
+    const bool ready = now.room == "bg01" && !game.driver.object("HELPTESTボタン").shown &&
+                       !game.driver.object("アイテムボックス").shown;
+    EXPECT_TRUE(ready || game.driver.screen().rgba == clearScreen) << "frame " << frame << " after the retry";
+    EXPECT_THAT(now.tappable, testing::Not(testing::Contains(testing::AnyOf("HELPTESTボタン", "アイテムセル1"))))
+        << "frame " << frame << " after the retry";
+    game.driver.step();
+  }
+  EXPECT_EQ(game.driver.situation().scene, "st6");
+  EXPECT_THAT(game.driver.situation().tappable,
+              testing::UnorderedElementsAre("HELPボタン", "透明_ok", "透明_q_1", "透明_問題up"));
+}
+
 }  // namespace
 }  // namespace playthrough
