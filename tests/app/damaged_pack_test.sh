@@ -3,7 +3,7 @@
 # status, and advice that suits where the pack was found.
 source "$(dirname "$0")/display.sh"
 
-size=$(stat -c %s "$build/veltran.pack")
+size=$(stat -L -c %s "$build/veltran.pack")
 # In the index, early, halfway, near the end, and the very last byte.
 offsets=(40 60000 $((size / 2)) $((size - 5000)) $((size - 1)))
 
