@@ -48,8 +48,8 @@ class ByteReader {
 std::string compress(std::string_view bytes);
 std::string decompress(std::string_view frame);
 
-// Unpacks each frame in turn into one buffer, only to verify it as `decompress` does, and throws DamagedData for the
-// first that fails. Frames that are already squeezed as far as they go cost little more than their checksums.
+// Unpacks every frame, on a few threads, only to verify it as `decompress` does, and throws DamagedData if any fails.
+// Frames that compression could not shrink cost little more than their checksums.
 void verifyFrames(std::span<const std::string_view> frames);
 
 }  // namespace platform
