@@ -4,8 +4,9 @@
 source "$(dirname "$0")/display.sh"
 
 size=$(stat -L -c %s "$build/veltran.pack")
-# In the index, early, halfway, near the end, and the very last byte.
-offsets=(40 60000 $((size / 2)) $((size - 5000)) $((size - 1)))
+# In the index; in a scene, among the files and in an early picture, as the pack is laid out today (scenes, files, then
+# pictures); halfway; and the very last byte.
+offsets=(40 60000 $((size / 10)) $((size / 5)) $((size / 2)) $((size - 1)))
 
 # Turns two bits of the byte at offset $2 of the file $1.
 flip() {
