@@ -13,12 +13,17 @@ namespace app {
 
 namespace {
 
-std::filesystem::path findPack() {
+struct FoundPack {
+  std::filesystem::path file;
+  const char* remedy;  // What brings back a sound pack in that place.
+};
+
+// A pack beside the program is a build's, which is baked again only once it is gone, as it is newer than its sources.
+FoundPack findPack() {
   const std::filesystem::path folder = platform::executableFolder();
   const auto beside = folder / "veltran.pack", installed = folder.parent_path() / "share/veltran/veltran.pack";
-  for (const auto& file : {beside, installed}) {
-    if (std::filesystem::exists(file)) return file;
-  }
+  if (std::filesystem::exists(beside)) return {beside, "delete it, and build the game again"};
+  if (std::filesystem::exists(installed)) return {installed, "install the game again"};
   throw std::runtime_error("the game's data is missing: there is neither " + beside.string() + " nor " +
                            installed.string() + "; build or install the game again");
 }
@@ -26,9 +31,14 @@ std::filesystem::path findPack() {
 }  // namespace
 
 std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPacks) {
-  auto pack = std::make_unique<platform::Pack>(findPack());
-  for (const std::string& file : extraPacks) pack->overlay(file);
-  return pack;
+  const FoundPack found = findPack();
+  try {
+    auto pack = std::make_unique<platform::Pack>(found.file);
+    for (const std::string& file : extraPacks) pack->overlay(file);
+    return pack;
+  } catch (const platform::PackError& error) {
+    throw platform::PackError(std::string(error.what()) + "; " + found.remedy);
+  }
 }
 
 void requireScene(const platform::Resources& resources, const std::string& name,

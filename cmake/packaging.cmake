@@ -1,7 +1,7 @@
 set(icon ${PROJECT_BINARY_DIR}/veltran.png)
 add_custom_command(
   OUTPUT ${icon}
-  COMMAND veltran-bake pictures boot ${icon} Images/icon --width 256 --no-captions
+  COMMAND veltran-bake pictures boot ${icon} Images/icon --width 256 --no-captions --quiet
   DEPENDS veltran-bake content/scenes/boot/pictures.svg
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Drawing the icon"

@@ -9,7 +9,6 @@ if command -v dpkg-query >/dev/null; then
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
   if ((${#missing[@]})); then
-    echo "Installing ${missing[*]}"
     as_root=(env DEBIAN_FRONTEND=noninteractive)
     if ((EUID != 0)); then
       if ! command -v sudo >/dev/null; then
@@ -18,6 +17,7 @@ if command -v dpkg-query >/dev/null; then
       fi
       as_root=(sudo "${as_root[@]}")
     fi
+    echo "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   fi

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,5 +47,9 @@ class ByteReader {
 // One zstd frame with a checksum, which `decompress` verifies.
 std::string compress(std::string_view bytes);
 std::string decompress(std::string_view frame);
+
+// Unpacks every frame, on a few threads, only to verify it as `decompress` does, and throws DamagedData if any fails.
+// Frames that compression could not shrink cost little more than their checksums.
+void verifyFrames(std::span<const std::string_view> frames);
 
 }  // namespace platform

@@ -43,9 +43,7 @@ class MappedFile {
   }
 
  private:
-  [[noreturn]] void fail(const std::string& what) const {
-    throw PackError("the content pack " + path_ + " " + what + "; delete it if it is there, and build the game again");
-  }
+  [[noreturn]] void fail(const std::string& what) const { throw PackError("the content pack " + path_ + " " + what); }
 
   std::string path_;
   std::size_t size_ = 0;
@@ -97,9 +95,10 @@ struct Pack::Contents {
     const std::string_view blocks = body.rest();
     ByteReader in(index);
     if (in.number() != blocks.size()) throw DamagedData("it has the wrong length");
+    std::vector<std::string_view> frames;
     const auto block = [&] {
       const auto tail = blocks.substr(in.numberBelow(blocks.size() + 1));
-      return Block{file, tail.substr(0, in.numberBelow(tail.size() + 1))};
+      return Block{file, frames.emplace_back(tail.substr(0, in.numberBelow(tail.size() + 1)))};
     };
 
     const auto numbered = std::make_shared<std::vector<Sprite>>();
@@ -120,6 +119,8 @@ struct Pack::Contents {
       const std::string path(in.text());
       files[path] = {block()};
     }
+    // Damage deep in the file would otherwise show only when that block is first drawn or played.
+    verifyFrames(frames);
   }
 
   std::vector<std::string> sceneNames;

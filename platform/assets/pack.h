@@ -9,13 +9,15 @@
 
 namespace platform {
 
-// One line that names the pack, says what is wrong with it and what to do.
+// One line that names the pack and says what is wrong with it. What to do about it is for the caller to add, who knows
+// where the pack came from.
 struct PackError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The baked content. Opening checks the index and the length; each block is checked when it is first unpacked.
-// Either throws PackError. Pictures stay usable after the pack is gone, and equal ones are the same object.
+// The baked content. Opening checks the index, the length and every block against its checksum, so that a damaged pack
+// is refused at once; a block is checked again when it is unpacked. Either throws PackError. Pictures stay usable after
+// the pack is gone, and equal ones are the same object.
 class Pack : public Resources {
  public:
   explicit Pack(const std::filesystem::path& path);

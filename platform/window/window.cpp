@@ -11,6 +11,7 @@
 #include "platform/core/owned.h"
 #include "platform/draw/renderer.h"
 #include "platform/system/quiet_stderr.h"
+#include "platform/window/x11_title.h"
 
 namespace platform {
 namespace {
@@ -135,6 +136,7 @@ Window::Window(const std::string& title, const Resources& resources)
     : native_(std::make_unique<Native>(title, resources)) {
   reuseLargeBuffers();
   SDL_Window* window = native_->window.get();
+  giveLegacyTitle(window, title);
   SDL_SetWindowMinimumSize(window, kScreen.w / 4, kScreen.h / 4);
   if (const Sprite icon = resources.picture("Images/icon")) setIcon(window, icon->pixels());
   // Nothing is typed, so no input method is to pop up.

@@ -25,6 +25,8 @@ chmod +x "$scratch/bin/xdg-open"
 PATH=$scratch/bin:$PATH
 
 start
+# Window lists and older window managers read the title from WM_NAME, which must hold it in an encoding that X knows.
+xdotool search --name '^ヴェルトラン$' | grep -qx "$window" || fail "no window is named ヴェルトラン"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((HEIGHT <= 800 && WIDTH < HEIGHT)) || fail "a window of $WIDTH x $HEIGHT does not suit the display"
 

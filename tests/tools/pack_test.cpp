@@ -125,5 +125,31 @@ TEST_F(PackFile, DamageAnywhereIsToldAndNeverReadAsContent) {
   }
 }
 
+// The scene, the picture and each file have a block of their own, and the index another.
+TEST_F(PackFile, OpeningRefusesAFlippedByteAnywhere) {
+  std::mt19937 random(1);
+  Pixels noise{24, 16, std::vector<std::uint8_t>(24 * 16 * 4)};
+  std::ranges::generate(noise.rgba, [&] { return static_cast<std::uint8_t>(random() | 0x80); });
+  const std::string whole = bake::writePack({.scenes = {{"boot", {NodeData{.name = "script"}}}},
+                                             .pictures = {{"noise", bake::BakedPicture::encode(noise)}},
+                                             .files = {{"note", "text"}, {"empty", ""}}});
+  ASSERT_NO_THROW(Pack{holding(whole)});
+
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    std::string changed = whole;
+    changed[at] ^= 0x41;
+    EXPECT_THAT([&] { Pack{holding(changed)}; }, testing::ThrowsMessage<PackError>(HasSubstr("is damaged")))
+        << "changed at " << at << " of " << whole.size();
+  }
+}
+
+TEST_F(PackFile, AnOverlayIsCheckedWhole) {
+  const std::string whole = bake::writePack({.scenes = {{"boot"}}, .files = {{"last", std::string(300, 'x')}}});
+  Pack pack(holding(whole));
+  std::string changed = whole;
+  changed[changed.size() - 2] ^= 0x41;
+  EXPECT_THAT([&] { pack.overlay(holding(changed)); }, testing::ThrowsMessage<PackError>(HasSubstr("is damaged")));
+}
+
 }  // namespace
 }  // namespace platform

@@ -44,7 +44,7 @@ struct SheetCommand {
   Kind kind = Kind::Views;
   std::string subject;  // A scene, or a file.
   std::string scene;
-  bool wholeScreen = false;
+  bool wholeScreen = false, quiet = false;
   SheetOptions options;
 
   void declare(CLI::App& app, Kind meant, const char* name, const char* description) {
@@ -56,6 +56,7 @@ struct SheetCommand {
     command->add_option("--columns", options.columns, "Tiles in a row")->check(CLI::Range(1, 48));
     command->add_option("--width", options.tileWidth, "Pixels across one tile")->check(CLI::Range(16, 2560));
     command->add_flag("--no-captions", options.noCaptions, "Leave the names out");
+    command->add_flag("--quiet", quiet, "Do not list the pages written");
     if (meant != Kind::Views) return;
     command->add_flag("--spots", options.spots, "Outline the hot-spots, dashed where they are off");
     command->add_flag("--frames", options.frames, "One more tile for each hidden picture");
@@ -93,7 +94,9 @@ struct SheetCommand {
       pages = writeViewSheet(files(outline, isFile), {own, shared}, options, problems);
     }
     if (pages.empty()) problems.add({subject}, "nothing of that name to show");
-    for (const Path& page : pages) fmt::print("{}\n", page.string());
+    if (!quiet) {
+      for (const Path& page : pages) fmt::print("{}\n", page.string());
+    }
   }
 
   std::vector<ViewFile> files(const SceneOutline& outline, bool isFile) const {
