@@ -18,7 +18,7 @@ Routine XmlLoader::LoadingXml(std::string url, Completion onComplete, std::funct
   }
 
   // A failed request needs no test of its own: whatever text it yields does not decipher to a document.
-  log::info(url + ": " + request->text);
+  log::info(url + ": " + (request->text.empty() ? std::string("(no answer)") : request->text));
   try {
     parseXml(doc, Crypt::Decrypt(request->text));
     読込済 = true;

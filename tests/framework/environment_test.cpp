@@ -161,7 +161,7 @@ TEST_F(EnvironmentTest, AnAnswerThatIsNoDocumentEndsInTheErrorCallback) {
     EXPECT_THAT(errors, ElementsAre("GAMEENV失敗"));
     // Each line tells one thing, and the address stands apart from what the server said and from what went wrong.
     EXPECT_THAT(infos, Each(Not(IsEmpty()))) << body;
-    EXPECT_THAT(infos, Contains(url + ": " + body)) << body;
+    EXPECT_THAT(infos, Contains(url + ": " + (body.empty() ? "(no answer)" : body))) << body;
     ASSERT_THAT(infos, Not(IsEmpty()));
     EXPECT_THAT(infos.back(), StartsWith(url + ": ")) << body;
     EXPECT_NE(infos.back(), url + ": " + body);
