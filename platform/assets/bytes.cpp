@@ -78,23 +78,29 @@ std::string decompress(std::string_view frame) {
   return bytes;
 }
 
-void verifyFrames(std::span<const std::string_view> frames) {
+void verifyFrames(std::span<const std::string_view> frames, const std::function<void(std::string_view)>& checked) {
   std::atomic<std::size_t> next = 0;
   inParallel(std::min(frames.size(), kVerifiers), [&](std::size_t) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!context) throw std::bad_alloc();
-    std::unique_ptr<char[]> buffer;
-    std::size_t room = 0;
+    // Streamed through a small buffer, so that checking a large block costs no more memory than its window.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(ZSTD_DStreamOutSize());
     for (std::size_t index; (index = next++) < frames.size();) {
       const std::string_view frame = frames[index];
       const std::size_t size = contentSize(frame);
-      if (size > room) {
-        room = std::max(size, 2 * room);
-        buffer = std::make_unique_for_overwrite<char[]>(room);
+      ZSTD_DCtx_reset(context.get(), ZSTD_reset_session_only);
+      ZSTD_inBuffer in{frame.data(), frame.size(), 0};
+      std::size_t produced = 0, left = 1;
+      while (left != 0 && (in.pos < in.size || produced < size)) {
+        ZSTD_outBuffer out{buffer.get(), ZSTD_DStreamOutSize(), 0};
+        left = ZSTD_decompressStream(context.get(), &out, &in);
+        if (ZSTD_isError(left) || (out.pos == 0 && left != 0 && in.pos == in.size)) break;
+        produced += out.pos;
       }
-      if (ZSTD_decompressDCtx(context.get(), buffer.get(), size, frame.data(), frame.size()) != size) {
+      if (left != 0 || produced != size || in.pos != in.size) {
         throw DamagedData("a block does not match its checksum");
       }
+      if (checked) checked(frame);
     }
   });
 }
