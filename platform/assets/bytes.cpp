@@ -78,7 +78,7 @@ std::string decompress(std::string_view frame) {
   return bytes;
 }
 
-void verifyFrames(std::span<const std::string_view> frames, const std::function<void(std::string_view)>& checked) {
+void verifyFrames(std::span<const std::string_view> frames) {
   std::atomic<std::size_t> next = 0;
   inParallel(std::min(frames.size(), kVerifiers), [&](std::size_t) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
@@ -100,7 +100,6 @@ void verifyFrames(std::span<const std::string_view> frames, const std::function<
       if (left != 0 || produced != size || in.pos != in.size) {
         throw DamagedData("a block does not match its checksum");
       }
-      if (checked) checked(frame);
     }
   });
 }

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -51,8 +50,6 @@ std::string decompress(std::string_view frame);
 
 // Unpacks every frame, on a few threads, only to verify it as `decompress` does, and throws DamagedData if any fails.
 // Frames that compression could not shrink cost little more than their checksums.
-// `checked` hears of each frame once it has passed, on the thread that checked it.
-void verifyFrames(std::span<const std::string_view> frames,
-                  const std::function<void(std::string_view frame)>& checked = nullptr);
+void verifyFrames(std::span<const std::string_view> frames);
 
 }  // namespace platform

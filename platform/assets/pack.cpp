@@ -1,10 +1,8 @@
 #include "platform/assets/pack.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -33,15 +31,6 @@ class MappedFile {
   ~MappedFile() { munmap(start_, size_); }
 
   std::string_view bytes() const { return {static_cast<const char*>(start_), size_}; }
-
-  // Gives back the pages that lie wholly within `part`: checking the whole pack would otherwise bring all of it into
-  // memory at once. The mapping is never written, so whatever is read again comes back from the file.
-  void forget(std::string_view part) const {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-  }
 
   // Runs `reading`, and blames this file for any damage that it meets.
   template <typename Reading>
@@ -131,7 +120,7 @@ struct Pack::Contents {
       files[path] = {block()};
     }
     // Damage deep in the file would otherwise show only when that block is first drawn or played.
-    verifyFrames(frames, [&](std::string_view frame) { file->forget(frame); });
+    verifyFrames(frames);
   }
 
   std::vector<std::string> sceneNames;
