@@ -16,6 +16,7 @@ constexpr int kCompressionLevel = 9;
 constexpr std::size_t kLargestContent = 256 << 20;
 // Four threads check a pack in about three quarters of the time that one takes, and eight gain nothing on four.
 constexpr std::size_t kVerifiers = 4;
+constexpr char kMismatch[] = "a block does not match its checksum";
 
 std::size_t contentSize(std::string_view frame) {
   const auto size = ZSTD_getFrameContentSize(frame.data(), frame.size());
@@ -73,7 +74,7 @@ std::string compress(std::string_view bytes) {
 std::string decompress(std::string_view frame) {
   std::string bytes(contentSize(frame), '\0');
   if (ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size()) != bytes.size()) {
-    throw DamagedData("a block does not match its checksum");
+    throw DamagedData(kMismatch);
   }
   return bytes;
 }
@@ -98,7 +99,7 @@ void verifyFrames(std::span<const std::string_view> frames) {
         produced += out.pos;
       }
       if (left != 0 || produced != size || in.pos != in.size) {
-        throw DamagedData("a block does not match its checksum");
+        throw DamagedData(kMismatch);
       }
     }
   });
