@@ -9,8 +9,11 @@ if ((EUID == 0)); then
   command -v setpriv >/dev/null || { echo "SKIPPED: run as root, and there is no setpriv to play as nobody" >&2; exit 77; }
   player=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
   chmod 755 "$scratch"
-  "${player[@]}" test -x "$build/veltran-drive" -a -r "$build/veltran.pack" ||
-    { echo "SKIPPED: nobody cannot run $build/veltran-drive" >&2; exit 77; }
+  # The build may lie in a folder that nobody may enter, such as a home folder, so nobody plays a copy.
+  mkdir "$scratch/game"
+  cp "$build/veltran-drive" "$build/veltran.pack" "$scratch/game/"
+  build=$scratch/game
+  "${player[@]}" test -x "$build/veltran-drive" -a -r "$build/veltran.pack" || fail "nobody cannot run $build/veltran-drive"
 fi
 
 saved_and_closed() { "$build/veltran-drive" --data-dir "$1" <<<'pref colour dark red' >/dev/null; }
