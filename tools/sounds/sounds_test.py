@@ -1,8 +1,7 @@
-"""Tests of the measurements and the mastering. Those that decode a file need sox."""
+"""Tests of the measurements and the mastering."""
 
 import math
 import re
-import shutil
 import subprocess
 import tempfile
 import unittest
@@ -36,7 +35,6 @@ class Level(unittest.TestCase):
         ]:
             self.assertAlmostEqual(measure.level(clip), expected, places=2)
 
-    @unittest.skipUnless(shutil.which("sox"), "needs sox")
     def test_the_readings_agree_with_those_of_sox_on_the_decoded_file(self):
         clip = stereo(tone(1, 330).scaled(0.6), noise(1).scaled(0.1))
         with tempfile.TemporaryDirectory() as folder:
