@@ -35,11 +35,12 @@ std::string moveAside(const std::string& file) {
   return aside;
 }
 
-// A file name as the path of a URI: every byte but the plainest is escaped, so that no '?', '#' or '%' in a folder's
-// name reads as part of the query.
+// An absolute file name as the path of a URI: every byte but the plainest is escaped, so that no '?', '#' or '%' in a
+// folder's name reads as part of the query. The empty authority keeps a path that begins with two slashes from reading
+// as a host.
 std::string uriOf(const std::string& file) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string uri = "file:";
+  std::string uri = "file://";
   for (const unsigned char byte : file) {
     if (std::isalnum(byte) || std::string_view("/-._~").find(byte) != std::string_view::npos) {
       uri += static_cast<char>(byte);
@@ -154,6 +155,13 @@ SqlitePreferences::SqlitePreferences(const std::string& folder, const WriteCheck
     try {
       load(file, mayWriteFile());
     } catch (const Damaged& damage) {
+      // A save that may not be written is left exactly as it is, damaged or not.
+      if (!mayWriteFile()) {
+        log::warning("the saved data in " + file + " is damaged (" + damage.what() +
+                     ") and may not be written, so it is left as it is; the game starts afresh, but nothing will be "
+                     "saved. Choose another folder with --data-dir");
+        return;
+      }
       log::warning("the saved data is damaged (" + std::string(damage.what()) + "); it was moved to " +
                    moveAside(file) + " and the game starts afresh");
       load(file, mayWriteFile());

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace platform;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -127,17 +128,23 @@ TEST_F(StoredPreferences, AnUnwritableFolderWarnsOnceAndKeepsValuesInMemory) {
   EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("without saving")));
 }
 
-TEST_F(StoredPreferences, ASaveThatMayNotBeWrittenIsShownAndLeftAsItWas) {
-  // A name that a careless URI would cut at '?' or '#', or read as "A".
-  const std::string name = "セーブ #1?%41", protectedFolder = temporary.path() + "/" + name;
-  const auto refusing = [](std::string refused) {
+// Write checks that refuse the save's folder, named `folder`, or the file in it, whatever the permissions say.
+std::vector<std::pair<const char*, SqlitePreferences::WriteCheck>> refusals(const std::string& folder) {
+  const auto refusing = [](std::string refused) -> SqlitePreferences::WriteCheck {
     return [refused](const std::string& path) { return std::filesystem::path(path).filename() != refused; };
   };
-  const std::pair<const char*, SqlitePreferences::WriteCheck> refusals[] = {
-      {"the folder", refusing(name)}, {"the file", refusing(SqlitePreferences::kFileName)}};
-  for (const bool killed : {false, true}) {
-    for (const auto& [what, writable] : refusals) {
-      SCOPED_TRACE(std::string(killed ? "killed, " : "closed, ") + what + " refused");
+  return {{"the folder", refusing(folder)}, {"the file", refusing(SqlitePreferences::kFileName)}};
+}
+
+TEST_F(StoredPreferences, ASaveThatMayNotBeWrittenIsShownAndLeftAsItWas) {
+  // A name that a careless URI would cut at '?' or '#', or read as "A"; and a path that begins with two slashes, which
+  // a careless URI reads as a host.
+  const std::string name = "セーブ #1?%41";
+  const std::string plain = temporary.path() + "/" + name;
+  const std::pair<bool, std::string> cases[] = {{false, plain}, {true, plain}, {false, "/" + plain}};
+  for (const auto& [killed, protectedFolder] : cases) {
+    for (const auto& [what, writable] : refusals(name)) {
+      SCOPED_TRACE(std::string(killed ? "killed, " : "closed, ") + what + " refused, in " + protectedFolder);
       std::filesystem::remove_all(protectedFolder);
       if (killed) {
         leaveAsAfterAKill(protectedFolder);
@@ -159,6 +166,25 @@ TEST_F(StoredPreferences, ASaveThatMayNotBeWrittenIsShownAndLeftAsItWas) {
       EXPECT_EQ(everything(protectedFolder), before);
       EXPECT_THAT(bench.warnings, ElementsAre(HasSubstr("nothing will be saved")));
     }
+  }
+}
+
+TEST_F(StoredPreferences, ADamagedSaveThatMayNotBeWrittenIsLeftAsItIs) {
+  for (const auto& [what, writable] : refusals("there")) {
+    SCOPED_TRACE(std::string(what) + " refused");
+    std::filesystem::create_directories(folder);
+    std::ofstream(file) << "no save at all";
+    const auto before = everything(folder);
+    bench.warnings.clear();
+    {
+      SqlitePreferences fresh(folder, writable);
+      EXPECT_FALSE(fresh.has("a"));
+      fresh.setInt("a", 1);
+      fresh.save();
+      EXPECT_EQ(fresh.getInt("a"), 1);
+    }
+    EXPECT_EQ(everything(folder), before);
+    EXPECT_THAT(bench.warnings, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("nothing will be saved"))));
   }
 }
 
