@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/configured.h"
 #include "platform/system/folders.h"
@@ -28,17 +29,40 @@ FoundPack findPack() {
                            installed.string() + "; build or install the game again");
 }
 
+// The short names of scenes as a player meets them: the start, the title, then the stages by number; any other after
+// those, by name.
+std::vector<std::string> inOrderOfPlay(const std::vector<std::string>& scenes) {
+  const auto placeOf = [](const std::string& scene) {
+    const bool stage = scene.starts_with("st") && scene.size() > 2 && scene.size() < 6 &&
+                       scene.find_first_not_of("0123456789", 2) == std::string::npos;
+    const int rank = scene == kFirstScene ? 0 : scene == "title" ? 1 : stage ? 2 : 3;
+    return std::tuple(rank, stage ? std::stoi(scene.substr(2)) : 0, scene);
+  };
+  std::vector<std::string> names;
+  for (const std::string& scene : scenes) names.push_back(platform::shortSceneName(scene));
+  std::ranges::sort(names, {}, placeOf);
+  return names;
+}
+
 }  // namespace
 
 std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPacks) {
   const FoundPack found = findPack();
+  std::unique_ptr<platform::Pack> pack;
   try {
-    auto pack = std::make_unique<platform::Pack>(found.file);
-    for (const std::string& file : extraPacks) pack->overlay(file);
-    return pack;
+    pack = std::make_unique<platform::Pack>(found.file);
   } catch (const platform::PackError& error) {
     throw platform::PackError(std::string(error.what()) + "; " + found.remedy);
   }
+  // A pack laid over the game's is the caller's own, and the game's is not to blame.
+  for (const std::string& file : extraPacks) {
+    try {
+      pack->overlay(file);
+    } catch (const platform::PackError& error) {
+      throw platform::PackError(std::string(error.what()) + "; bake it again, or start without it");
+    }
+  }
+  return pack;
 }
 
 void requireScene(const platform::Resources& resources, const std::string& name,
@@ -48,8 +72,8 @@ void requireScene(const platform::Resources& resources, const std::string& name,
   };
   if (!resources.fullSceneName(name)) {
     std::string message = "there is no scene named " + name + "; choose one of:";
-    for (const std::string& each : resources.sceneNames()) {
-      if (!isShared(each)) message += ' ' + platform::shortSceneName(each);
+    for (const std::string& each : inOrderOfPlay(resources.sceneNames())) {
+      if (!isShared(each)) message += ' ' + each;
     }
     throw std::runtime_error(message);
   }

@@ -16,7 +16,8 @@ namespace app {
 inline constexpr char kFirstScene[] = "boot";
 
 // The pack lies beside the program, or in ../share/veltran once it is installed. The others are laid over it. A damaged
-// one is a PackError that tells a build's user to build it again, and an installed game's user to install it again.
+// one is a PackError that tells a build's user to build it again, and an installed game's user to install it again; a
+// damaged pack laid over it, to bake that one again or to start without it.
 std::unique_ptr<platform::Pack> openPack(const std::vector<std::string>& extraPacks);
 // Refuses a scene that the pack does not hold, or one of `shared`: those are only ever added to others, and are neither
 // offered nor opened.

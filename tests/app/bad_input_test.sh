@@ -22,6 +22,8 @@ refused 'data-dir: needs a folder' "$build/veltran" --data-dir ""
 "$build/veltran" --scene attic 2>"$scratch/stderr" && fail "an unknown scene was opened"
 offered=$(sed -n 's/.*choose one of://p' "$scratch/stderr")
 [[ $offered == *st1* ]] || fail "no stage is offered"
+played=$(tr ' ' '\n' <<<"$offered" | grep -xE 'title|st[0-9]+' | paste -sd ' ')
+[[ $played == "title $(printf 'st%d ' {0..15} | sed 's/ $//')" ]] || fail "the scenes are not offered in the order of play: $offered"
 for scene in $offered; do refused 'no display' "$build/veltran" --scene "$scene"; done
 refused 'no display' "$build/veltran"
 

@@ -15,7 +15,9 @@ flip() {
   printf "\\$(printf %03o $((byte ^ 0x41)))" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
 
-# Runs the program $2 with the options that follow, and expects it to refuse with the advice $1.
+# Runs the program $2 with the options that follow, and expects it to refuse with the advice $1 for the pack named
+# $damaged.
+damaged=veltran.pack
 refused() {
   local advice=$1 program=$2 status=0
   shift 2
@@ -23,7 +25,7 @@ refused() {
   ((status != 124)) || fail "$program $* was still running"
   ((status == 1)) || fail "$program $* ended with status $status"
   [[ $(wc -l <"$scratch/stderr") == 1 ]] || fail "$program $* did not print exactly one line"
-  grep -q "veltran.pack is damaged (.*); $advice$" "$scratch/stderr" || fail "$program $* did not say '$advice'"
+  grep -q "$damaged is damaged (.*); $advice$" "$scratch/stderr" || fail "$program $* did not say '$advice'"
 }
 
 mkdir -p "$scratch/built" "$scratch/installed/bin" "$scratch/installed/share/veltran"
@@ -36,5 +38,14 @@ for at in "${offsets[@]}"; do
   refused 'delete it, and build the game again' "$scratch/built/veltran-drive"
   mv "$scratch/built/veltran.pack" "$scratch/installed/share/veltran/veltran.pack"
   refused 'install the game again' "$scratch/installed/bin/veltran" --scene st4 --data-dir "$scratch/saves"
+done
+# A damaged pack laid over a sound one is not the game's fault.
+cp "$build/veltran.pack" "$scratch/built/veltran.pack"
+damaged=overlay.pack
+overlay_size=$(stat -L -c %s "$build/test.pack")
+for at in 40 $((overlay_size / 2)) $((overlay_size - 1)); do
+  cp "$build/test.pack" "$scratch/overlay.pack"
+  flip "$scratch/overlay.pack" "$at"
+  refused 'bake it again, or start without it' "$scratch/built/veltran-drive" --pack "$scratch/overlay.pack"
 done
 [[ ! -e $scratch/saves && ! -e $HOME ]] || fail "a start that failed left files behind"
