@@ -36,6 +36,8 @@ class Stage : public platform::Component {
   // An item is known by its name, such as "fire"; "z_itm_fire" is its id and the name of its close-up.
   virtual Name pictureName(const Name& item) const { return item; }
   virtual Name itemFlag(const Name& item) const { return "itm_" + item; }
+  // What the player hears or reads when the item in hand is not the one that a thing takes.
+  virtual void refuse() { sound("false"); }
 
   // Pictures and hot-spots.
   static void show(const auto&... each) { setShown(names(each...), true); }
@@ -67,6 +69,8 @@ class Stage : public platform::Component {
   // Items.
   static Name itemId(const Name& item) { return "z_itm_" + item; }
   bool holding(const Name& item) const;  // It is the selected one.
+  // Whether the thing that takes the item is handed it. Another item in hand is refused; an empty hand is not.
+  bool accepts(const Name& item);
   void add(const Name& item);
   void give(const Name& item);  // The sound, the item and its flag.
   void consume(const Name& item);

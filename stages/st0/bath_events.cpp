@@ -84,7 +84,7 @@ Routine st0::song() {
 }
 
 Routine st0::onTap透明_ba4_wall_neji() {
-  if (!holding("driver")) co_return;
+  if (!accepts("driver")) co_return;
   closeDialogue();
   off("透明_ba4_wall_neji", "透明_ba4_wall_z", "閉じるボタン");
   co_await unscrew(numbered("ba4_wall_neji_anm_{:02}", 1, 5), "ba4_wall_neji_00");

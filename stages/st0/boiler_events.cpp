@@ -25,7 +25,7 @@ void st0::onTap透明_boiler_02_5() {
 
 // The grille comes off the duct.
 Routine st0::onTap透明_bo2_duct_z() {
-  if (!holding("driver")) co_return;
+  if (!accepts("driver")) co_return;
   closeDialogue();
   flag("proc_26_2入力成功");
   off("透明_bo2_duct_z", "閉じるボタン");
@@ -40,7 +40,7 @@ Routine st0::onTap透明_bo2_duct_z() {
 
 // The screwdriver prises up the hatch over the valve.
 Routine st0::onTap透明_bo2_floor_hole() {
-  if (!holding("driver")) co_return;
+  if (!accepts("driver")) co_return;
   closeDialogue();
   flag("proc_22入力成功");
   off("透明_bo2_floor_hole", "透明_bo2_floor_1", "閉じるボタン");

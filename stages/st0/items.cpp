@@ -93,7 +93,7 @@ void st0::showAsTaken(const PickUp& row) {
 }
 
 void st0::tieMagnetWhileHolding(const Name& other) {
-  if (!holding(other)) return;
+  if (!accepts(other)) return;
   consume("magnet1");
   consume("himo");
   off("透明_z_itm_magnet1", "透明_z_itm_himo");

@@ -114,7 +114,8 @@ Routine st0::onTap透明_lb2_jiji_2() {
 
 // Wound up, the clock strikes ten, and with each stroke another guest goes home.
 Routine st0::onTap透明_lb3_clock_z() {
-  if (!beginUse("wind", "proc_39入力成功")) co_return say("bg_altar_fどうやら");
+  if (!holding("wind")) co_return say("bg_altar_fどうやら");
+  beginUse("wind", "proc_39入力成功");
   off("透明_lb3_clock_z", "透明_lb3_clock", "閉じるボタン");
   co_await wait(0.3);
   co_await frames(0.7, "lb3_clock_z_open");

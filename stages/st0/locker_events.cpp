@@ -130,7 +130,7 @@ Routine st0::unscrew(Names turns, Name gauge) {
 }
 
 Routine st0::onTap透明_lc2_scale_ura_1() {
-  if (!holding("driver")) co_return;
+  if (!accepts("driver")) co_return;
   closeDialogue();
   off("透明_lc2_scale_ura_1", "閉じるボタン");
   co_await unscrew(numbered("lc2_scale_ura_anm_a_{:02}", 1, 5), "lc2_scale_ura_hygro");
@@ -193,7 +193,8 @@ Routine st0::onTap透明_locker_02_1_2() {
 
 // The back-scratcher rakes the coin out of the gap.
 Routine st0::onTap透明_lc2_sukima() {
-  if (!beginUse("mago")) co_return say("bg_altar_f狭くて");
+  if (!holding("mago")) co_return say("bg_altar_f狭くて");
+  beginUse("mago");
   off("透明_lc2_sukima", "閉じるボタン");
   co_await wait(0.3);
   co_await frames(0.5, "lc2_sukima_anm_01", "lc2_sukima_anm_02");
@@ -215,7 +216,8 @@ Routine st0::onTap透明_lc3_door_lock() {
 
 // The fan blows the paper plane back to the kitten.
 Routine st0::onTap透明_lc3_fan_plane() {
-  if (!beginUse("remocon", "proc_12入力成功")) co_return say("bg_altar_f高くて");
+  if (!holding("remocon")) co_return say("bg_altar_f高くて");
+  beginUse("remocon", "proc_12入力成功");
   off("透明_lc3_fan_plane", "透明_locker_03_3", "透明_lc3_neko2", "閉じるボタン");
   co_await wait(0.3);
   co_await frames(0.6, numbered("lc3_fan_anm_{:02}", 1, 5));

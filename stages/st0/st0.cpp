@@ -27,14 +27,18 @@ Name st0::pictureName(const Name& item) const { return item.starts_with("coin_")
 
 Name st0::itemFlag(const Name& item) const { return item == "coin_1" ? "itm_coin" : "itm_" + pictureName(item); }
 
-// The start of every use that spends its item. False, and nothing happens, unless that item is selected.
+// The start of every use that spends its item. False, and nothing but a refusal of another item, unless that item
+// is selected.
 bool st0::beginUse(const Name& item, const Name& progress) {
-  if (!holding(item)) return false;
+  if (!accepts(item)) return false;
   closeDialogue();
   if (!progress.empty()) flag(progress);
   consume(item);
   return true;
 }
+
+// The hero says that the item in hand is of no use here.
+void st0::refuse() { say("bg_altar_f使えない"); }
 
 void st0::giveAndShow(const Name& item) {
   give(item);

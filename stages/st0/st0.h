@@ -21,6 +21,7 @@ class st0 : public Stage {
   Name pictureName(const Name& item) const override;
   Name itemFlag(const Name& item) const override;
   bool beginUse(const Name& item, const Name& progress = "");
+  void refuse() override;
   void giveAndShow(const Name& item);
   void meow(const Name& scriptKey, const Name& voice = "neko");
 

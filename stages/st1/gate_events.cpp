@@ -15,7 +15,7 @@ void st1::bindGateEvents() {
 
 // The pole falls on the first guard, which makes his chest and his gate safe.
 Routine st1::onTap透明_ex_01_pole() {
-  if (!holding("chainsaw")) co_return;
+  if (!accepts("chainsaw")) co_return;
   flag("proc_Ex_2入力成功");
   consume("chainsaw");
   off("透明_ex_01_pole", "閉じるボタン");
@@ -62,7 +62,7 @@ Routine st1::onTap透明_ex_03_case_up_switch_1() {
 }
 
 Routine st1::onTap透明_ex_04_house_carpet() {
-  if (!holding("hasami")) co_return;
+  if (!accepts("hasami")) co_return;
   consume("hasami");
   off("閉じるボタン", "透明_ex_04_house_carpet");
   flag("proc_Ex_4入力成功");
@@ -80,7 +80,7 @@ Routine st1::onTap透明_ex_04_house_carpet() {
 }
 
 Routine st1::onTap透明_ex_04_holl_1() {
-  if (!holding("carpet")) co_return;
+  if (!accepts("carpet")) co_return;
   consume("carpet");
   off("閉じるボタン", "透明_ex_04_holl_1");
   flag("proc_Ex_5入力成功");
@@ -92,7 +92,7 @@ Routine st1::onTap透明_ex_04_holl_1() {
 
 // Earth dug over the carpet finishes the pitfall.
 Routine st1::onTap透明_ex_04_holl_2() {
-  if (!holding("shovel")) co_return;
+  if (!accepts("shovel")) co_return;
   consume("shovel");
   off("閉じるボタン", "透明_ex_04_holl_2");
   flag("proc_Ex_6入力成功");
@@ -109,7 +109,7 @@ Routine st1::onTap透明_ex_04_holl_2() {
 // The firecrackers bring the second guard running. Only a finished pitfall stops him.
 Routine st1::onTap透明_ex_04_holl_bucket() {
   const bool carpetShows = shown("ex_04_obj_01"), pitfallReady = shown("ex_04_obj_02");
-  if (!holding("fire") || (carpetShows && pitfallReady)) co_return;
+  if (!accepts("fire") || (carpetShows && pitfallReady)) co_return;
   consume("fire");
   off("透明_ex_04_holl_bucket", "閉じるボタン");
   if (pitfallReady) flag("proc_Ex_7入力成功");

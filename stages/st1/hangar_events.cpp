@@ -25,7 +25,7 @@ Routine st1::onTap透明_ex05_3() {
 
 // The boomerang drops the searchlight on the left-hand guard, which is fatal while his colleague is there to see it.
 Routine st1::onTap透明_ex_05_tower() {
-  if (!holding("boomerang")) co_return;
+  if (!accepts("boomerang")) co_return;
   const bool unwatched = shown("ex_05_obj");
   const Names arrows = names("移動_ex_05_back", "移動_ex_05_右", "移動_ex_05_左");
   consume("boomerang");

@@ -68,7 +68,7 @@ Routine st1::onTap透明_ex_08_radio() {
 void st1::bindLayOut(const Name& spot, const Name& item, const Names& pictures, const Name& progress,
                      const Name& jingle) {
   bind(spot, [=, this] {
-    if (!holding(item)) return;
+    if (!accepts(item)) return;
     consume(item);
     off(spot);
     show(pictures);

@@ -35,7 +35,7 @@ Routine st1::onTap透明_ex_08_radio_4() {
 }
 
 Routine st1::onTap透明_ex_08_radio_5() {
-  if (!holding("battery")) co_return;
+  if (!accepts("battery")) co_return;
   consume("battery");
   off("透明_ex_08_radio_5", "閉じるボタン");
   flag("proc_Ex_19入力成功");
@@ -50,7 +50,7 @@ Routine st1::onTap透明_ex_08_radio_5() {
 }
 
 Routine st1::onTap透明_ex_08_tank_bolt() {
-  if (!holding("hexbar")) co_return;
+  if (!accepts("hexbar")) co_return;
   consume("hexbar");
   off("透明_ex_08_tank_bolt", "閉じるボタン");
   flag("proc_Ex_21入力成功");

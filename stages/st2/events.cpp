@@ -15,7 +15,7 @@ void st2::bindEvents() {
 
 // The lighter is kept, because the bottle needs it later.
 Routine st2::onTap透明_ex_01_room_candle() {
-  if (!holding("lighter")) co_return;
+  if (!accepts("lighter")) co_return;
   off("閉じるボタン", "透明_ex_01_room_candle");
   flag("proc70_1入力成功");
   sound("progress");
@@ -29,7 +29,7 @@ Routine st2::onTap透明_ex_01_room_candle() {
 
 // The hero steps back from the padlock before he shoots it.
 Routine st2::onTap透明_ex_02_room_box2_up() {
-  if (!holding("gun_2")) co_return;
+  if (!accepts("gun_2")) co_return;
   consume("gun_2");
   off("閉じるボタン", "透明_ex_02_room_box2_up", "透明_ex_02_room_box2");
   flag("proc53_1入力成功");
@@ -49,7 +49,7 @@ Routine st2::onTap透明_ex_02_room_box2_up() {
 }
 
 Routine st2::onTap透明_ex_05_a_fire() {
-  if (!holding("hammer_3")) co_return;
+  if (!accepts("hammer_3")) co_return;
   consume("hammer_3");
   off("閉じるボタン", "透明_ex_05_a_fire");
   flag("proc63_1入力成功");
@@ -65,7 +65,7 @@ Routine st2::onTap透明_ex_05_a_fire() {
 }
 
 Routine st2::onTap透明_ex_06_a_oil() {
-  if (!holding("cloth")) co_return;
+  if (!accepts("cloth")) co_return;
   consume("cloth");
   off("閉じるボタン", "透明_ex_06_a_oil");
   flag("proc64_1入力成功");
@@ -80,7 +80,7 @@ Routine st2::onTap透明_ex_06_a_oil() {
 }
 
 Routine st2::onTap透明_ex_06_a_ue() {
-  if (!holding("gun_4")) co_return;
+  if (!accepts("gun_4")) co_return;
   consume("gun_4");
   off("閉じるボタン", "透明_ex_06_a_ue", "透明_ex_06a_04");
   flag("proc65_1入力成功");

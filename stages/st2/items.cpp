@@ -43,7 +43,7 @@ void st2::hintAfterCloth() { hint(done("itm_bin") ? "3012" : "3010"); }
 // Either item may be the one in the close-up while the other is in hand.
 void st2::bindCombination(const Name& first, const Name& second, const Name& step, const Name& result) {
   const auto combineWith = [=, this](const Name& partner) {
-    if (!holding(partner)) return;
+    if (!accepts(partner)) return;
     consume(first);
     consume(second);
     off("透明_" + itemId(first), "透明_" + itemId(second));

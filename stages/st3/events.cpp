@@ -58,7 +58,7 @@ Routine st3::launch(Names atCatapult, Names overGate) {
 
 // The crash draws the gate's guard into the garden, where he keeps the tea room shut until the second shot.
 Routine st3::onTap透明_ex_03_cannon_itm_2() {
-  if (!holding("basket_stone")) co_return;
+  if (!accepts("basket_stone")) co_return;
   const Names atCatapult = numbered("ex_03_cannon_ani{:02}", 0, 3);
   consume("basket_stone");
   flag("proc_Ex_4入力成功");
@@ -79,7 +79,7 @@ Routine st3::onTap透明_ex_03_cannon_itm_2() {
 }
 
 Routine st3::onTap透明_ex_03_cannon_itm_3() {
-  if (!holding("bomb")) co_return;
+  if (!accepts("bomb")) co_return;
   consume("bomb");
   flag("proc_Ex_12入力成功");
   off("閉じるボタン", "透明_ex_03_cannon_itm_3");
@@ -93,7 +93,7 @@ Routine st3::onTap透明_ex_03_cannon_itm_3() {
 
 // The coin lures the miser under the vase.
 Routine st3::onTap透明_ex_05_kage_置く() {
-  if (!holding("koban")) co_return;
+  if (!accepts("koban")) co_return;
   consume("koban");
   flag("proc_Ex_6入力成功");
   off("閉じるボタン", "透明_ex_05_kage_置く", "透明_ex05_影", "透明_ex05_忍者");
@@ -131,7 +131,7 @@ Routine st3::dropVase() {
 
 // The freed puppy drops its key and runs to its mother, who drags her handler away.
 Routine st3::onTap透明_ex_05_dog_s_ani02() {
-  if (!holding("kama")) co_return;
+  if (!accepts("kama")) co_return;
   consume("kama");
   flag("proc_Ex_9入力成功");
   off("閉じるボタン", "透明_ex_05_dog_s_ani02");
@@ -164,7 +164,7 @@ Routine st3::onTap透明_ex_05_dog_s_ani02() {
 
 // The tiger smells the meat and bowls over its tamer, who drops his bomb.
 Routine st3::onTap透明_ex_05_dog_s_ani04() {
-  if (!holding("meat")) co_return;
+  if (!accepts("meat")) co_return;
   consume("meat");
   flag("proc_Ex_11入力成功");
   off("閉じるボタン", "透明_ex_05_dog_s_ani04");

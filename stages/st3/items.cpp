@@ -35,7 +35,7 @@ void st3::bindItems() {
 
 // The stones can only be carried in the basket.
 void st3::onTap透明_ex03_right_4() {
-  if (!holding("basket")) return;
+  if (!accepts("basket")) return;
   consume("basket");
   pickUp({.spot = "透明_ex03_right_4",
           .item = "basket_stone",

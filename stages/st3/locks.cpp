@@ -51,7 +51,7 @@ void st3::bindLocks() {
 
 // The padlock of the stone pen.
 Routine st3::onTap透明_ex03_up_key() {
-  if (!holding("orikey01")) co_return;
+  if (!accepts("orikey01")) co_return;
   consume("orikey01");
   flag("proc_Ex_3入力成功");
   off("閉じるボタン", "透明_ex03_up_key", "透明_ex03_right_2", "透明_ex03_right_3");
@@ -71,7 +71,7 @@ Routine st3::onTap透明_ex03_up_key() {
 
 // The padlock of the larder.
 Routine st3::onTap透明_ex_07_room_box_4() {
-  if (!holding("orikey02")) co_return;
+  if (!accepts("orikey02")) co_return;
   consume("orikey02");
   flag("proc_Ex_10入力成功");
   off("閉じるボタン", "透明_ex_07_room_box_4", "透明_ex_07_room_box_3");
@@ -85,7 +85,7 @@ Routine st3::onTap透明_ex_07_room_box_4() {
 
 // The outer doors of the right chest, behind which its sequence lock waits.
 Routine st3::onTap透明_ex_02_room_tansu_right_2() {
-  if (!holding("boxkey")) co_return;
+  if (!accepts("boxkey")) co_return;
   consume("boxkey");
   flag("proc_Ex_13入力成功");
   off("閉じるボタン", "透明_ex_02_room_tansu_right_2", "透明_ex_02_room_tansu_right_1");

@@ -30,13 +30,15 @@ Routine st4::onTap透明_15_room_car_割る() {
 
 Routine st4::onTap透明_15_バールで開ける() {
   closeDialogue();
-  if (!spend("barl", "proc_60_入力成功")) {
+  // Without the bar the door only rattles, whatever else is in hand.
+  if (!holding("barl")) {
     sound("lock");
     co_await wait(0.5);
     co_await frames(0.5, "15_room_car_up_er_ani00");
     hide("15_room_car_up_er_ani00");
     co_return;
   }
+  spend("barl", "proc_60_入力成功");
   off("透明_15_バールで開ける", "閉じるボタン");
   co_await wait(1);
 

@@ -11,7 +11,7 @@ void st4::bindEnding() {
 // Nothing is stored from here on, so a reload gives the car back.
 Routine st4::onTap透明_gate88() {
   closeDialogue();
-  if (!holding("car")) co_return;
+  if (!accepts("car")) co_return;
   consume("car");
   off("透明_gate88", "透明_18_gate", "移動_bg_18_左", "閉じるボタン");
   co_await wait(1);

@@ -25,7 +25,7 @@ void st4::bindItems() {
 
 // Uses the item up and stores the step, if that item is the selected one.
 bool st4::spend(const Name& item, const Name& progressFlag) {
-  if (!holding(item)) return false;
+  if (!accepts(item)) return false;
   flag(progressFlag);
   consume(item);
   return true;

@@ -5,7 +5,7 @@ namespace stages {
 void st5::bindEvents() {
   bindLid("透明_ex02_room_lef_box_open", "ex02_room_lef_box_cl", "透明_ex02_room_lef_box_item",
           {"ex02_room_lef_box_itm"});
-  bindLid("透明_ex02_gomi_開ける", "ex02_gomi_cl", "透明_ex02_gomi_入れる");
+  bind("透明_ex02_gomi_開ける", &st5::onTap透明_ex02_gomi_開ける);
   // The hatch's handle is only ever switched on while the hatch is shut, so it does not look first.
   bindLid("透明_ex03_hole_開ける", "ex03_hole_cl", "透明_ex03_hole_入る", {}, false);
 
@@ -35,10 +35,16 @@ Routine st5::lift(Name spot, Name lid, Name inside, Names contents, bool looksFi
   on(inside);
 }
 
+// With the smoke bomb in hand, the lid comes off and the bomb goes in at once.
+Routine st5::onTap透明_ex02_gomi_開ける() {
+  co_await lift("透明_ex02_gomi_開ける", "ex02_gomi_cl", "透明_ex02_gomi_入れる", {}, true);
+  if (holding("smoke")) co_await onTap透明_ex02_gomi_入れる();
+}
+
 // The yard's guard runs to put out the fire, and stays at the guardhouse.
 Routine st5::onTap透明_ex02_gomi_入れる() {
   closeDialogue();
-  if (!holding("smoke")) co_return;
+  if (!accepts("smoke")) co_return;
   consume("smoke");
   flag("proc61_1入力成功");
   off("閉じるボタン", "透明_ex02_gomi_入れる", "透明_ex2_gomi");
@@ -67,7 +73,7 @@ Routine st5::onTap透明_ex02_gomi_入れる() {
 // The office's guard hears the tyre burst, and pushes his beloved car off to be mended.
 Routine st5::onTap透明_ex06_car_パンク() {
   closeDialogue();
-  if (!holding("ex_mes")) co_return;
+  if (!accepts("ex_mes")) co_return;
   flag("proc62_1入力成功");
   consume("ex_mes");
   off("透明_ex06_car_パンク", "閉じるボタン");
@@ -113,7 +119,7 @@ Routine st5::onTap透明_ex04_goal_ue() {
 // From right under the ring, the hero first steps back.
 Routine st5::onTap透明_ex04_goal_ue2() {
   closeDialogue();
-  if (!holding("ball")) co_return;
+  if (!accepts("ball")) co_return;
   flag("proc63_1入力成功");
   consume("ball");
   off("透明_ex04_goal_ue", "透明_ex04_goal_ue2", "透明_ex4_goal", "閉じるボタン");
@@ -147,7 +153,7 @@ Routine st5::onTap透明_ex4_frisbee() {
 // The dog goes after the frisbee, and its handler goes with it.
 Routine st5::onTap透明_ex3_フリスビー() {
   closeDialogue();
-  if (!holding("frisbee")) co_return;
+  if (!accepts("frisbee")) co_return;
   flag("proc64_1入力成功");
   consume("frisbee");
   off("透明_ex3_フリスビー", "透明_ex3_フリスビー２", "移動_ex_03_右", "移動_ex_03_左", "透明_ex3_hole");
@@ -162,7 +168,7 @@ Routine st5::onTap透明_ex3_フリスビー() {
 // The bucket rides its line to the guardhouse, whose guard goes shopping.
 Routine st5::onTap透明_バケツにお金入れる() {
   closeDialogue();
-  if (!holding("cash")) co_return;
+  if (!accepts("cash")) co_return;
   flag("proc66_1入力成功");
   consume("cash");
   off("透明_バケツにお金入れる", "透明_ex1_bucket", "閉じるボタン");

@@ -33,6 +33,7 @@ class st5 : public Stage {
   void bindLid(const Name& spot, const Name& lid, const Name& inside, const Names& contents = {},
                bool looksFirst = true);
   Routine lift(Name spot, Name lid, Name inside, Names contents, bool looksFirst);
+  Routine onTap透明_ex02_gomi_開ける();
   Routine onTap透明_ex02_gomi_入れる();
   Routine onTap透明_ex06_car_パンク();
   Routine onTap透明_ex04_goal_ue();

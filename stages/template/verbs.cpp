@@ -72,6 +72,12 @@ bool Stage::isSet(const Name& key) const { return readFlag(number_, key); }
 
 bool Stage::holding(const Name& item) const { return 基礎->itembox->選択中アイテム名 == itemId(item); }
 
+bool Stage::accepts(const Name& item) {
+  if (holding(item)) return true;
+  if (!基礎->itembox->選択中アイテム名.empty()) refuse();
+  return false;
+}
+
 void Stage::add(const Name& item) {
   基礎->itembox->setitem(itemId(item), "Images/Stage/" + itemFolder_ + "/itm_" + pictureName(item));
 }

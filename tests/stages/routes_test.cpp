@@ -153,6 +153,104 @@ TEST_P(EscapeStage, EveryHintLevelOnOfferHasItsText) {
   EXPECT_FALSE(game.player.hints.empty());
 }
 
+// An item use of the route, with the taps that lead to it from its room.
+struct ItemUse {
+  std::size_t leg;
+  Names approach;
+  Name item, spot;
+};
+
+std::vector<ItemUse> itemUses(const Route& route) {
+  std::vector<ItemUse> uses;
+  for (std::size_t i = 0; i < route.legs.size(); ++i) {
+    const Leg& leg = route.legs[i];
+    if (leg.room.empty() || leg.stores.empty()) continue;
+    Names approach;
+    for (const Touch& touch : leg.touches) {
+      if (touch.kind == Touch::Kind::Use) uses.push_back({i, approach, touch.subjects.front(), touch.spots.front()});
+      if (touch.kind != Touch::Kind::Tap) break;
+      approach = names(approach, touch.spots);
+    }
+  }
+  return uses;
+}
+
+// What a tap brought about.
+struct Answer {
+  bool sound = false, line = false, moved = false, stored = false, spent = false;
+};
+
+// A new game played up to the leg of the use, standing in its room.
+struct Probe {
+  Probe(const Route& route, const ItemUse& use) : game(route) {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < use.leg; ++i) {
+      if (route.legs[i].stores.empty()) continue;
+      game.player.playUntil(route.legs[i].stores);
+      next = i + 1;
+    }
+    for (; next < use.leg; ++next) game.player.take({"", route.legs[next].room, route.legs[next].touches});
+    game.player.walkTo(route.legs[use.leg].room);
+  }
+  void select(const Name& id) {
+    if (game.driver.situation().selected == id) return;
+    game.driver.item(id);
+    game.player.settle();
+  }
+  Answer tapWith(const Name& spot) {
+    drive::Driver& driver = game.driver;
+    const drive::Situation was = driver.situation();
+    const auto state = driver.state();
+    const std::size_t seen = driver.events().size();
+    driver.tap(spot);
+    game.player.settle();
+    const drive::Situation now = driver.situation();
+    return {.sound = std::any_of(driver.events().begin() + static_cast<std::ptrdiff_t>(seen), driver.events().end(),
+                                 [](const drive::Event& event) { return event.kind == drive::Event::Kind::Sound; }),
+            .line = driver.canTap("セリフ送りボタン") || driver.canTap("セリフ閉じるボタン"),
+            .moved = now.closeup != was.closeup || now.room != was.room,
+            .stored = driver.state() != state,
+            .spent = now.items != was.items};
+  }
+
+  Game game;
+};
+
+// Wherever the route uses an item, the way there is tried with that item in hand and the use with every other item
+// held at that moment.
+TEST_P(EscapeStage, AnItemShownToWhatTakesItIsUsedOrRefusedButNeverMetWithSilence) {
+  const std::vector<ItemUse> uses = itemUses(route);
+  for (const ItemUse& use : uses) {
+    const Name id = "z_itm_" + use.item;
+    Names held;
+    {
+      Probe probe(route, use);
+      held = probe.game.driver.situation().items;
+      probe.select(id);
+      bool used = false;
+      for (const Name& spot : names(use.approach, use.spot)) {
+        const Answer answer = probe.tapWith(spot);
+        used = answer.stored;
+        if (used) break;
+        EXPECT_TRUE(answer.moved) << spot << " neither takes " << id << " nor opens the close-up that does";
+      }
+      EXPECT_TRUE(used) << use.spot << " never takes " << id;
+    }
+    for (const Name& other : held) {
+      const auto takesItToo = [&](const ItemUse& each) {
+        return each.spot == use.spot && "z_itm_" + each.item == other;
+      };
+      if (other == id || std::ranges::any_of(uses, takesItToo)) continue;
+      Probe probe(route, use);
+      probe.select(other);
+      probe.game.player.perform({tap(use.approach)});
+      const Answer answer = probe.tapWith(use.spot);
+      EXPECT_TRUE(answer.sound || answer.line || answer.stored) << use.spot << " meets " << other << " with silence";
+      EXPECT_FALSE(answer.spent) << use.spot << " takes " << other;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EscapeStage, testing::Range(0, 6),
                          [](const auto& stage) { return "st" + std::to_string(stage.param); });
 

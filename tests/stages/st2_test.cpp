@@ -109,7 +109,7 @@ TEST_F(Zombies, ItemsCombineFromTheOtherSideTooButOnlyWithTheirPartner) {
   player.playUntil("proc64_1入力成功");
   player.walkTo("ex_06");
   player.perform({inspect("cloth_oil"), use("lighter", "透明_z_itm_cloth_oil")});
-  EXPECT_THAT(soundsOf({tap("透明_z_itm_cloth_oil")}), IsEmpty());
+  EXPECT_THAT(soundsOf({tap("透明_z_itm_cloth_oil")}), ElementsAre("false"));
   EXPECT_EQ(driver.situation().items.size(), 3u);
 
   player.perform({use("bin", "透明_z_itm_cloth_oil"), inspect("lighter"), use("bin_oil", "透明_z_itm_lighter")});
