@@ -71,6 +71,7 @@ class Stage : public platform::Component {
   bool holding(const Name& item) const;  // It is the selected one.
   // Whether the thing that takes the item is handed it. Another item in hand is refused; an empty hand is not.
   bool accepts(const Name& item);
+  bool holdingAny() const;
   void add(const Name& item);
   void give(const Name& item);  // The sound, the item and its flag.
   void consume(const Name& item);

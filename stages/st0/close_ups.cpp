@@ -106,6 +106,11 @@ void st0::bindCloseUps() {
                                      {"透明_staff_4", "up_stf_drawer"}, {"透明_stf_wall_1", "up_stf_lever"}};
   for (const auto& area : {lockerRooms, bath, lobby, boilerRoom, upstairs}) bindOpeners(area, First::CloseDialogue);
 
+  // The fridge's sign asks for caps, so a player offers them there; it takes nothing, and says so.
+  bind("透明_lb2_milk", [this] {
+    if (holdingAny()) refuse();
+  });
+
   // The furnace door swings shut whenever the hero looks away.
   bindOpeners({{.spot = "透明_boiler_01_2", .closeUp = "up_bo1_boiler", .then = [] { show("bo1_boiler_close"); }}},
               First::CloseDialogue);

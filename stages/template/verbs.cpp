@@ -72,9 +72,11 @@ bool Stage::isSet(const Name& key) const { return readFlag(number_, key); }
 
 bool Stage::holding(const Name& item) const { return 基礎->itembox->選択中アイテム名 == itemId(item); }
 
+bool Stage::holdingAny() const { return !基礎->itembox->選択中アイテム名.empty(); }
+
 bool Stage::accepts(const Name& item) {
   if (holding(item)) return true;
-  if (!基礎->itembox->選択中アイテム名.empty()) refuse();
+  if (holdingAny()) refuse();
   return false;
 }
 

@@ -125,6 +125,21 @@ TEST_F(Stage0, NoItemUseAcceptsAnEmptyHandOrAnotherItem) {
   EXPECT_EQ(uses, 32);
 }
 
+TEST_F(Stage0, TheFridgeAnswersTheCapsThatOnlyTheKeeperTakes) {
+  player.playUntil("itm_cap2");
+  player.walkTo("bg_lobby_02");
+  player.perform({tap("透明_lobby_02_21", "透明_lb2_counter_1", "透明_lb2_milk")});
+  EXPECT_FALSE(driver.canTap("セリフ閉じるボタン")) << "an empty hand is answered";
+  const auto state = driver.state();
+  const drive::Situation before = driver.situation();
+  driver.item("z_itm_cap2");
+  driver.tap("透明_lb2_milk");
+  player.settle();
+  EXPECT_TRUE(driver.canTap("セリフ送りボタン") || driver.canTap("セリフ閉じるボタン")) << "the caps meet silence";
+  EXPECT_EQ(driver.state(), state);
+  EXPECT_EQ(driver.situation().items, before.items);
+}
+
 // Rooms draw these locks too: once solved, they show them as the close-up left them, played and after a restart.
 TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
   struct Face {
