@@ -122,6 +122,7 @@ void st1::restoreTankPark() {
     on("透明_ex_08_radio_2");
     show("ex_08_obj_01_boomerang");
   }
+  if (done("proc_Ex_24入力成功")) hide("ex_08_tank_choco_cl");
   if (done("proc_Ex_16入力成功")) {
     off("透明_btn_input_19");
     restoreChest("透明_lock_input_19", "ex_08_box");

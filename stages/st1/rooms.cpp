@@ -77,7 +77,11 @@ void st1::bindCloseUps() {
       {"透明_ex_08_radio_3", "up_ex_08_radio_up_switch"},
       {"透明_ex_08_radio_3_2", "up_ex_08_radio_up_ani02"},
   });
-  bind("透明_ex_08_tank_choco", [] { hide("ex_08_tank_choco_cl"); });
+  // The peeled wrapper is stored, so that the sticks stay bared after a retry or a reload.
+  bind("透明_ex_08_tank_choco", [this] {
+    flag("proc_Ex_24入力成功");
+    hide("ex_08_tank_choco_cl");
+  });
 }
 
 }  // namespace stages

@@ -138,6 +138,7 @@ TEST_F(Compound, RoomsShowWhatWasDoneInTheirCloseUps) {
   const std::tuple<Name, Name, Name> echoes[] = {{"proc_Ex_3入力成功", "ex_01", "far_01_box_itm"},
                                                  {"proc_Ex_12入力成功", "ex_06", "far_06_cigars"},
                                                  {"proc_Ex_15入力成功", "ex_06", "far_06_scorched"},
+                                                 {"proc_Ex_24入力成功", "ex_08", "far_08_choco"},
                                                  {"proc_Ex_18入力成功", "ex_08", "far_08_radio_bay"}};
   for (const auto& [flag, room, picture] : echoes) {
     EXPECT_FALSE(shown(picture)) << picture;
@@ -148,6 +149,17 @@ TEST_F(Compound, RoomsShowWhatWasDoneInTheirCloseUps) {
     player.walkTo(room);
     EXPECT_TRUE(shown(picture)) << picture << " after a reload";
   }
+}
+
+TEST_F(Compound, ThePeeledChocolateStaysPeeledAfterAGameOver) {
+  const Death& death =
+      *std::ranges::find(routeOf(1).deaths, "proc_Ex_21入力成功", [](const Death& each) { return each.detour.after; });
+  player.playUntil(death.detour.after, death.detour.skipping);
+  player.take(death.detour);
+  player.perform({tap(death.gameOverSpot, "リトライ_2")});
+  player.walkTo("ex_08");
+  EXPECT_TRUE(shown("far_08_choco"));
+  EXPECT_FALSE(shown("ex_08_tank_choco_cl"));
 }
 
 // The switch is not stored: the set is on until a reload, or until its battery is taken.

@@ -69,6 +69,17 @@ TEST_F(Scrapyard, TheShardsOfTheCarWindowStayOnTheFloorOnceTheCarIsTaken) {
   expectShardsInTheEmptyGarage("after a restart");
 }
 
+TEST_F(Scrapyard, TheOpenedPadlockStaysWhereItFellBeforeTheGarage) {
+  EXPECT_FALSE(shown("far_fallen_padlock"));
+  for (const Name& flag : names("proc_56_入力成功", "itm_car")) {
+    player.playUntil(flag);
+    player.settle();
+    EXPECT_TRUE(shown("far_fallen_padlock")) << flag;
+    player.restart();
+    EXPECT_TRUE(shown("far_fallen_padlock")) << flag << " after a restart";
+  }
+}
+
 TEST_F(Scrapyard, TheSafesEndStopsAreSilentAndDoNotCount) {
   player.take({"proc_52_入力成功", "bg14", {kToSafe}});
   EXPECT_THAT(soundsOf({safeKeys("11")}), IsEmpty());

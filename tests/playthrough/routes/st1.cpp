@@ -68,7 +68,7 @@ std::vector<Leg> legs() {
       {"ex_06", kFuseSwitch, step(15)},
 
       {"ex_08", {tap("透明_ex08_1", "透明_ex_08_radio")}, "itm_boomerang"},
-      {"ex_08", {tap("透明_ex08_3", "透明_ex_08_tank_1", "透明_ex_08_tank_choco")}},
+      {"ex_08", {tap("透明_ex08_3", "透明_ex_08_tank_1", "透明_ex_08_tank_choco")}, step(24)},
       {"ex_08",
        {tap("透明_ex08_4", "透明_lock_input_19"),
         turn(numbered("透明_input_19_{}", 1, 4), spelled("input_19_{}_{}", "2314")), tap("透明_btn_input_19")},
