@@ -55,6 +55,7 @@ void Engine::frame(double seconds) {
   runCallbacks();
   scheduler_.resumeDue();
   scheduler_.resumeAtEndOfFrame();
+  runLateCallbacks();
   applyLoads();
   freeDestroyed();
 }
@@ -98,6 +99,12 @@ void Engine::runCallbacks() {
     if (handle && handle->object().activeInHierarchy()) guarded(handle->object(), [&] { handle->onFrame(); });
   }
   std::erase_if(running_, [](const auto& handle) { return !handle || !handle->wantsFrames_; });
+}
+
+void Engine::runLateCallbacks() {
+  for (const auto& handle : running_) {
+    if (handle && handle->object().activeInHierarchy()) guarded(handle->object(), [&] { handle->onLateFrame(); });
+  }
 }
 
 void Engine::freeDestroyed() {

@@ -62,7 +62,8 @@ class Engine {
   // Refuses every scheme but http, https and mailto, because addresses can come from the server.
   void openUrl(const std::string& url);
 
-  // In order: web answers, taps, first-frame callbacks, per-frame callbacks, routines, then the scene loads asked for.
+  // In order: web answers, taps, first-frame callbacks, per-frame callbacks, routines, late callbacks, then the scene
+  // loads asked for.
   void frame(double seconds);
   double time() const { return time_; }
   std::uint64_t frameNumber() const { return frame_; }
@@ -126,6 +127,7 @@ class Engine {
   void requestLoad(std::string_view name, bool replace);
   void handlePointer();
   void runCallbacks();
+  void runLateCallbacks();
   void applyLoads();
   void freeDestroyed();
   Object& newScene(std::string name);

@@ -30,6 +30,8 @@ class Component : public Tracked {
   virtual void onFirstFrame() {}
   // A component that does not override this is not called again.
   virtual void onFrame() { wantsFrames_ = false; }
+  // After the routines of each frame, for the components that onFrame is called for.
+  virtual void onLateFrame() {}
   virtual void onPause(bool /*paused*/) {}
   virtual void onMessage(std::string_view /*name*/, const std::any& /*argument*/) {}
 

@@ -35,6 +35,16 @@ Routine holdForever(std::shared_ptr<int> token) {
   for (;; ++*token) co_await nextFrame();
 }
 
+Routine sayNextFrame(std::string what) {
+  co_await nextFrame();
+  log::info(what);
+}
+
+struct Phases : Component {
+  void onFrame() override { log::info("frame"); }
+  void onLateFrame() override { log::info("late"); }
+};
+
 // Reports its callbacks as information lines.
 struct Witness : Component {
   void say(const std::string& what) { log::info(object().name() + " " + what); }
@@ -83,6 +93,12 @@ TEST_F(EngineTest, AFaultEndsOneRoutineWithOneLine) {
   bench.step(9);
   EXPECT_THAT(bench.errors, ElementsAre("owner: no such door"));
   EXPECT_THAT(frames, ElementsAre(0, 6));
+}
+
+TEST_F(EngineTest, LateCallbacksSeeWhatTheRoutinesOfTheirFrameDid) {
+  engine().createObject("phases").add<Phases>().start(sayNextFrame("routine"));
+  bench.step(2);
+  EXPECT_THAT(bench.infos, ElementsAre("frame", "routine", "late", "frame", "late"));
 }
 
 TEST_F(EngineTest, ARoutineEndsWithItsComponentOrWhenStopped) {

@@ -9,6 +9,7 @@
 #include "flow/hint.h"
 #include "flow/kyakuhon_manager.h"
 #include "stages/stage.h"
+#include "stages/template/echo.h"
 #include "tests/playthrough/player.h"
 
 namespace playthrough {
@@ -249,6 +250,32 @@ TEST_P(EscapeStage, AnItemShownToWhatTakesItIsUsedOrRefusedButNeverMetWithSilenc
       EXPECT_FALSE(answer.spent) << use.spot << " takes " << other;
     }
   }
+}
+
+// A room's echo of a close-up changes in the very frame that the close-up does, also when an animation changes it.
+TEST_P(EscapeStage, NoFrameDrawsAnEchoOutOfStepWithWhatItFollows) {
+  std::set<Name> late;
+  const auto watch = [&](Game& game) {
+    game.player.afterFrame = [&] {
+      if (game.driver.situation().room.empty()) return;
+      for (const stages::Echo* echo : game.driver.engine().all<stages::Echo>()) {
+        if (echo->object().get<SceneObject>()->get表示可() != echo->wanted()) late.insert(echo->object().name());
+      }
+    };
+  };
+  {
+    Game game(route);
+    watch(game);
+    game.player.finish();
+  }
+  for (const Death& death : route.deaths) {
+    Game game(route);
+    game.player.playUntil(death.detour.after, death.detour.skipping);
+    watch(game);
+    game.player.take(death.detour);
+    game.player.perform({tap(death.gameOverSpot, "リトライ_2")});
+  }
+  EXPECT_THAT(late, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EscapeStage, testing::Range(0, 6),

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <array>
+#include <optional>
 
 #include "framework/scene_object.h"
 #include "tests/playthrough/player.h"
@@ -140,30 +144,104 @@ TEST_F(Stage0, TheFridgeAnswersTheCapsThatOnlyTheKeeperTakes) {
   EXPECT_EQ(driver.situation().items, before.items);
 }
 
-// Rooms draw these locks too: once solved, they show them as the close-up left them, played and after a restart.
+// The average colour of a part of the screen, each channel from 0 to 1.
+std::array<double, 3> colourOf(drive::Driver& driver, int left, int top, int width, int height) {
+  const platform::Pixels screen = driver.screen();
+  std::array<double, 3> sum{};
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      for (int channel = 0; channel < 3; ++channel) sum[channel] += screen.rgba[(y * screen.width + x) * 4 + channel];
+    }
+  }
+  for (double& channel : sum) channel /= 255.0 * width * height;
+  return sum;
+}
+
+// Rooms draw these locks too: once solved, they show them as the close-up left them, played and after a restart, and
+// no frame of the step draws the lock as it started.
 TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
   struct Face {
     Name flag;
     Names solved, unsolved;
+    std::function<bool()> inEveryFrame = [] { return true; };
+    Name room = "";
+    std::function<bool()> inTheRoom = [] { return true; };
   };
+  // The locker door wears the cups as the lock was left, until it swings open.
+  const auto lockerDoorWearsTheAnswer = [&] {
+    if (driver.situation().closeup != "up_lc2_locker_l" || !driver.object("lc2_locker_l_close").shown ||
+        !driver.state().contains("proc_1入力成功")) {
+      return true;
+    }
+    const Name answer = "121321232132321";
+    for (int dial = 1; dial <= 15; ++dial) {
+      for (const char state : {'2', '3'}) {
+        const Name cup = fmt::format("door_oke_cup_{:02}_{}", dial, state);
+        if (driver.object(cup).shown != (answer[dial - 1] == state)) return false;
+      }
+    }
+    return true;
+  };
+  // The first window of the door's panel shows the blue towel, not the red one that it starts with.
+  const auto panelShowsTheAnswer = [&] {
+    if (driver.situation().closeup != "up_lc3_door" || !driver.state().contains("proc_4_2入力成功")) return true;
+    const auto [red, green, blue] = colourOf(driver, 415, 511, 6, 10);
+    return blue > red;
+  };
+  const auto furnaceBurnsOpen = [&] { return colourOf(driver, 385, 560, 70, 50)[0] > 0.7; };
   const Face faces[] = {
-      {"proc_4_2入力成功", {}, {"near_towel_button", "far_towel_button", "lc3_door_neko", "obj_locker_03_neko1"}},
+      {"proc_1入力成功", {}, {}, lockerDoorWearsTheAnswer},
+      {"proc_4_2入力成功",
+       {},
+       {"near_towel_button", "far_towel_button", "near_towel_start", "far_towel_start", "lc3_door_neko",
+        "obj_locker_03_neko1"},
+       panelShowsTheAnswer},
       {"proc_8入力成功", {"far_barrel_code", "near_barrel_code"}, {}},
+      {.flag = "proc_21入力成功", .solved = {"far_furnace_lit"}, .room = "bg_boiler_01", .inTheRoom = furnaceBurnsOpen},
       {"proc_24入力成功", {"far_falls_code", "near_falls_code"}, {}},
       {"proc_26_3入力成功", {"far_duct_motto", "near_duct_motto"}, {}},
   };
   const auto expectSolved = [&](const Face& face, const char* when) {
     for (const Name& picture : face.solved) EXPECT_TRUE(driver.object(picture).shown) << picture << when;
     for (const Name& picture : face.unsolved) EXPECT_FALSE(driver.object(picture).shown) << picture << when;
+    if (face.room.empty()) return;
+    player.walkTo(face.room);
+    EXPECT_TRUE(face.inTheRoom()) << face.room << when;
   };
   for (const Face& face : faces) {
     for (const Name& picture : face.solved) EXPECT_FALSE(driver.object(picture).shown) << picture << " before";
+    int wrongFrames = 0;
+    player.afterFrame = [&] { wrongFrames += !face.inEveryFrame(); };
     player.playUntil(face.flag);
     player.settle();
+    player.afterFrame = nullptr;
+    EXPECT_EQ(wrongFrames, 0) << face.flag;
     expectSolved(face, " played");
     player.restart();
     expectSolved(face, " after a restart");
   }
+
+  // The keeper hung the curtain after the clock, and it still hangs at the front in the morning.
+  std::optional<std::array<double, 3>> curtain;
+  player.afterFrame = [&] {
+    if (!curtain && driver.situation().room == "bg_ed") curtain = colourOf(driver, 232, 470, 24, 30);
+  };
+  player.finish();
+  ASSERT_TRUE(curtain);
+  EXPECT_LT((*curtain)[1], 0.45) << "the curtain's red, not the bare door";
+}
+
+// The furnace door stays open in the boiler room once the hero has opened it, though it is shut again on looking
+// closer.
+TEST_F(Stage0, TheBoilerRoomShowsTheFurnaceDoorAsTheCloseUpLeftIt) {
+  player.playUntil("proc_13_1入力成功");
+  player.walkTo("bg_boiler_01");
+  EXPECT_FALSE(driver.object("far_furnace_open").shown);
+  player.perform({tap("透明_boiler_01_2", "透明_bo1_boiler", "閉じるボタン")});
+  EXPECT_EQ(driver.situation().closeup, "");
+  EXPECT_TRUE(driver.object("far_furnace_open").shown);
+  player.perform({tap("透明_boiler_01_2")});
+  EXPECT_FALSE(driver.object("far_furnace_open").shown);
 }
 
 TEST_F(Stage0, ALockWithOneDialWrongStaysShut) {
