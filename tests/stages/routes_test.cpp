@@ -181,17 +181,32 @@ struct Answer {
   bool sound = false, line = false, moved = false, stored = false, spent = false;
 };
 
-// A new game played up to the leg of the use, standing in its room.
+// One game, played along the route; each use is tried from the save as it stood before its leg, which is put back
+// after every try.
 struct Probe {
-  Probe(const Route& route, const ItemUse& use) : game(route) {
-    std::size_t next = 0;
+  explicit Probe(const Route& route) : route(route), game(route) {}
+
+  // Plays the route up to the leg of the use, and keeps the save as it is then.
+  void reach(const ItemUse& use) {
+    next = 0;
     for (std::size_t i = 0; i < use.leg; ++i) {
       if (route.legs[i].stores.empty()) continue;
       game.player.playUntil(route.legs[i].stores);
       next = i + 1;
     }
-    for (; next < use.leg; ++next) game.player.take({"", route.legs[next].room, route.legs[next].touches});
-    game.player.walkTo(route.legs[use.leg].room);
+    saved = game.driver.state();
+    until = use.leg;
+  }
+  // Launches the game again on the kept save, plays the legs since its last stored step, and walks to the use.
+  void standBefore() {
+    for (const auto& [key, value] : game.driver.state()) {
+      const auto old = saved.find(key);
+      if (old == saved.end() || old->second != value) game.driver.set(key, old == saved.end() ? "false" : old->second);
+    }
+    game.player.restart();
+    for (std::size_t leg = next; leg < until; ++leg)
+      game.player.take({"", route.legs[leg].room, route.legs[leg].touches});
+    game.player.walkTo(route.legs[until].room);
   }
   void select(const Name& id) {
     if (game.driver.situation().selected == id) return;
@@ -214,41 +229,44 @@ struct Probe {
             .spent = now.items != was.items};
   }
 
+  const Route& route;
   Game game;
+  std::size_t next = 0, until = 0;
+  std::map<Name, Name> saved;
 };
 
 // Wherever the route uses an item, the way there is tried with that item in hand and the use with every other item
 // held at that moment.
 TEST_P(EscapeStage, AnItemShownToWhatTakesItIsUsedOrRefusedButNeverMetWithSilence) {
   const std::vector<ItemUse> uses = itemUses(route);
+  Probe probe(route);
   for (const ItemUse& use : uses) {
     const Name id = "z_itm_" + use.item;
-    Names held;
-    {
-      Probe probe(route, use);
-      held = probe.game.driver.situation().items;
-      probe.select(id);
-      bool used = false;
-      for (const Name& spot : names(use.approach, use.spot)) {
-        const Answer answer = probe.tapWith(spot);
-        used = answer.stored;
-        if (used) break;
-        EXPECT_TRUE(answer.moved) << spot << " neither takes " << id << " nor opens the close-up that does";
-      }
-      EXPECT_TRUE(used) << use.spot << " never takes " << id;
+    probe.reach(use);
+    probe.standBefore();
+    const Names held = probe.game.driver.situation().items;
+    probe.select(id);
+    bool used = false;
+    for (const Name& spot : names(use.approach, use.spot)) {
+      const Answer answer = probe.tapWith(spot);
+      used = answer.stored;
+      if (used) break;
+      EXPECT_TRUE(answer.moved) << spot << " neither takes " << id << " nor opens the close-up that does";
     }
+    EXPECT_TRUE(used) << use.spot << " never takes " << id;
     for (const Name& other : held) {
       const auto takesItToo = [&](const ItemUse& each) {
         return each.spot == use.spot && "z_itm_" + each.item == other;
       };
       if (other == id || std::ranges::any_of(uses, takesItToo)) continue;
-      Probe probe(route, use);
+      probe.standBefore();
       probe.select(other);
       probe.game.player.perform({tap(use.approach)});
       const Answer answer = probe.tapWith(use.spot);
       EXPECT_TRUE(answer.sound || answer.line || answer.stored) << use.spot << " meets " << other << " with silence";
       EXPECT_FALSE(answer.spent) << use.spot << " takes " << other;
     }
+    probe.standBefore();
   }
 }
 
