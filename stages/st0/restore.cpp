@@ -251,7 +251,7 @@ void st0::restoreMilk() {
   restorePickUp("pick");
   if (restoreUse("proc_31入力成功", "cheese")) {
     off("透明_v1_plate_2");
-    show("v1_plate_cheese", "v1_tub_cheese", "v1_nezu_itm");
+    show("v1_plate_cheese", "v1_tub_cheese", "v1_tub_anm_02", "v1_nezu_itm");
     on("透明_v1_nezu_itm");
   }
   restorePickUp("cap2", "cap1");
