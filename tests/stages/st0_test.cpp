@@ -158,7 +158,8 @@ std::array<double, 3> colourOf(drive::Driver& driver, int left, int top, int wid
 }
 
 // Rooms draw these locks too: once solved, they show them as the close-up left them, played and after a restart, and
-// no frame of the step draws the lock as it started.
+// no frame of the step draws the lock as it started. The same holds for the close-ups that show part of a room, and for
+// what else the hero changed there.
 TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
   struct Face {
     Name flag;
@@ -166,6 +167,7 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
     std::function<bool()> inEveryFrame = [] { return true; };
     Name room = "";
     std::function<bool()> inTheRoom = [] { return true; };
+    Names before = {};  // Shown until the step.
   };
   // The locker door wears the cups as the lock was left, until it swings open.
   const auto lockerDoorWearsTheAnswer = [&] {
@@ -197,9 +199,14 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
         "obj_locker_03_neko1"},
        panelShowsTheAnswer},
       {"proc_8入力成功", {"far_barrel_code", "near_barrel_code"}, {}},
-      {.flag = "proc_21入力成功", .solved = {"far_furnace_lit"}, .room = "bg_boiler_01", .inTheRoom = furnaceBurnsOpen},
+      {.flag = "proc_21入力成功",
+       .solved = {"far_furnace_lit", "near_furnace_glow"},
+       .room = "bg_boiler_01",
+       .inTheRoom = furnaceBurnsOpen},
       {"proc_24入力成功", {"far_falls_code", "near_falls_code"}, {}},
       {"proc_26_3入力成功", {"far_duct_motto", "near_duct_motto"}, {}},
+      {.flag = "proc_28入力成功", .solved = {}, .unsolved = {"fridge_shutter"}, .before = {"fridge_shutter"}},
+      {"proc_31入力成功", {"v1_tub_anm_02", "far_mouse_fed"}, {}},
   };
   const auto expectSolved = [&](const Face& face, const char* when) {
     for (const Name& picture : face.solved) EXPECT_TRUE(driver.object(picture).shown) << picture << when;
@@ -210,6 +217,7 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
   };
   for (const Face& face : faces) {
     for (const Name& picture : face.solved) EXPECT_FALSE(driver.object(picture).shown) << picture << " before";
+    for (const Name& picture : face.before) EXPECT_TRUE(driver.object(picture).shown) << picture << " before";
     int wrongFrames = 0;
     player.afterFrame = [&] { wrongFrames += !face.inEveryFrame(); };
     player.playUntil(face.flag);
