@@ -184,6 +184,18 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
     }
     return true;
   };
+  // The staff door wears the eyes as the poster lock was left, until it opens.
+  const auto staffDoorWearsTheAnswer = [&] {
+    if (driver.situation().closeup != "up_v2_door" || !driver.object("v2_door_close").shown ||
+        !driver.state().contains("proc_27入力成功")) {
+      return true;
+    }
+    const Name answer = "2211111212112121";
+    for (int dial = 1; dial <= 16; ++dial) {
+      if (driver.object(fmt::format("near_poster_eyes_{}", dial)).shown != (answer[dial - 1] == '2')) return false;
+    }
+    return true;
+  };
   // The first window of the door's panel shows the blue towel, not the red one that it starts with.
   const auto panelShowsTheAnswer = [&] {
     if (driver.situation().closeup != "up_lc3_door" || !driver.state().contains("proc_4_2入力成功")) return true;
@@ -205,6 +217,7 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
        .inTheRoom = furnaceBurnsOpen},
       {"proc_24入力成功", {"far_falls_code", "near_falls_code"}, {}},
       {"proc_26_3入力成功", {"far_duct_motto", "near_duct_motto"}, {}},
+      {"proc_27入力成功", {}, {"near_poster_eyes_1", "far_poster_eyes_1"}, staffDoorWearsTheAnswer},
       {.flag = "proc_28入力成功", .solved = {}, .unsolved = {"fridge_shutter"}, .before = {"fridge_shutter"}},
       {"proc_31入力成功", {"v1_tub_anm_02", "far_mouse_fed"}, {}},
   };
