@@ -184,6 +184,21 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
     }
     return true;
   };
+  // The axe box wears the weights as its lock was left, until it opens.
+  const auto axeBoxWearsTheAnswer = [&] {
+    if (driver.situation().closeup != "up_bo2_box" || !driver.object("bo2_box_close").shown ||
+        !driver.state().contains("proc_20入力成功")) {
+      return true;
+    }
+    const Name answer = "1325";
+    for (int dial = 1; dial <= 4; ++dial) {
+      for (const char weight : {'2', '3', '4', '5'}) {
+        const Name window = fmt::format("box_box_weight_{}_{}", dial, weight);
+        if (driver.object(window).shown != (answer[dial - 1] == weight)) return false;
+      }
+    }
+    return true;
+  };
   // The staff door wears the eyes as the poster lock was left, until it opens.
   const auto staffDoorWearsTheAnswer = [&] {
     if (driver.situation().closeup != "up_v2_door" || !driver.object("v2_door_close").shown ||
@@ -211,6 +226,10 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
         "obj_locker_03_neko1"},
        panelShowsTheAnswer},
       {"proc_8入力成功", {"far_barrel_code", "near_barrel_code"}, {}},
+      {"proc_20入力成功",
+       {},
+       {"box_box_weight_2_3", "near_box_weight_2_3", "far_box_weight_2_3"},
+       axeBoxWearsTheAnswer},
       {.flag = "proc_21入力成功",
        .solved = {"far_furnace_lit", "near_furnace_glow"},
        .room = "bg_boiler_01",
