@@ -317,6 +317,7 @@ void st0::restoreWayOut() {
   restorePickUp("penki");
   if (restoreUse("proc_42入力成功", "penki")) {
     off("透明_ba1_jiji");
+    hide("obj_bath_01_jiji");
     show("ba1_jiji_itm");
     on("透明_ba1_jiji_2");
   }

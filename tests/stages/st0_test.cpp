@@ -239,6 +239,7 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
       {"proc_27入力成功", {}, {"near_poster_eyes_1", "far_poster_eyes_1"}, staffDoorWearsTheAnswer},
       {.flag = "proc_28入力成功", .solved = {}, .unsolved = {"fridge_shutter"}, .before = {"fridge_shutter"}},
       {"proc_31入力成功", {"v1_tub_anm_02", "far_mouse_fed"}, {}},
+      {"proc_42入力成功", {"far_keeper_giving", "near_keeper_giving"}, {"obj_bath_01_jiji"}},
   };
   const auto expectSolved = [&](const Face& face, const char* when) {
     for (const Name& picture : face.solved) EXPECT_TRUE(driver.object(picture).shown) << picture << when;
