@@ -21,6 +21,7 @@ Routine st0::onTap透明_ba1_jiji() {
   off("透明_ba1_jiji", "閉じるボタン");
   co_await wait(0.5);
   co_await flip(2, "ba1_jiji_anm");
+  hide("obj_bath_01_jiji");
   show("ba1_jiji_itm");
   on("透明_ba1_jiji_2");
   meow("bg_altar_fお疲れさまにゃ", "jiji");

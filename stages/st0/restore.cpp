@@ -251,7 +251,7 @@ void st0::restoreMilk() {
   restorePickUp("pick");
   if (restoreUse("proc_31入力成功", "cheese")) {
     off("透明_v1_plate_2");
-    show("v1_plate_cheese", "v1_tub_cheese", "v1_nezu_itm");
+    show("v1_plate_cheese", "v1_tub_cheese", "v1_tub_anm_02", "v1_nezu_itm");
     on("透明_v1_nezu_itm");
   }
   restorePickUp("cap2", "cap1");
@@ -317,6 +317,7 @@ void st0::restoreWayOut() {
   restorePickUp("penki");
   if (restoreUse("proc_42入力成功", "penki")) {
     off("透明_ba1_jiji");
+    hide("obj_bath_01_jiji");
     show("ba1_jiji_itm");
     on("透明_ba1_jiji_2");
   }

@@ -158,7 +158,8 @@ std::array<double, 3> colourOf(drive::Driver& driver, int left, int top, int wid
 }
 
 // Rooms draw these locks too: once solved, they show them as the close-up left them, played and after a restart, and
-// no frame of the step draws the lock as it started.
+// no frame of the step draws the lock as it started. The same holds for the close-ups that show part of a room, and for
+// what else the hero changed there.
 TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
   struct Face {
     Name flag;
@@ -166,6 +167,7 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
     std::function<bool()> inEveryFrame = [] { return true; };
     Name room = "";
     std::function<bool()> inTheRoom = [] { return true; };
+    Names before = {};  // Shown until the step.
   };
   // The locker door wears the cups as the lock was left, until it swings open.
   const auto lockerDoorWearsTheAnswer = [&] {
@@ -179,6 +181,33 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
         const Name cup = fmt::format("door_oke_cup_{:02}_{}", dial, state);
         if (driver.object(cup).shown != (answer[dial - 1] == state)) return false;
       }
+    }
+    return true;
+  };
+  // The axe box wears the weights as its lock was left, until it opens.
+  const auto axeBoxWearsTheAnswer = [&] {
+    if (driver.situation().closeup != "up_bo2_box" || !driver.object("bo2_box_close").shown ||
+        !driver.state().contains("proc_20入力成功")) {
+      return true;
+    }
+    const Name answer = "1325";
+    for (int dial = 1; dial <= 4; ++dial) {
+      for (const char weight : {'2', '3', '4', '5'}) {
+        const Name window = fmt::format("box_box_weight_{}_{}", dial, weight);
+        if (driver.object(window).shown != (answer[dial - 1] == weight)) return false;
+      }
+    }
+    return true;
+  };
+  // The staff door wears the eyes as the poster lock was left, until it opens.
+  const auto staffDoorWearsTheAnswer = [&] {
+    if (driver.situation().closeup != "up_v2_door" || !driver.object("v2_door_close").shown ||
+        !driver.state().contains("proc_27入力成功")) {
+      return true;
+    }
+    const Name answer = "2211111212112121";
+    for (int dial = 1; dial <= 16; ++dial) {
+      if (driver.object(fmt::format("near_poster_eyes_{}", dial)).shown != (answer[dial - 1] == '2')) return false;
     }
     return true;
   };
@@ -197,9 +226,20 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
         "obj_locker_03_neko1"},
        panelShowsTheAnswer},
       {"proc_8入力成功", {"far_barrel_code", "near_barrel_code"}, {}},
-      {.flag = "proc_21入力成功", .solved = {"far_furnace_lit"}, .room = "bg_boiler_01", .inTheRoom = furnaceBurnsOpen},
+      {"proc_20入力成功",
+       {},
+       {"box_box_weight_2_3", "near_box_weight_2_3", "far_box_weight_2_3"},
+       axeBoxWearsTheAnswer},
+      {.flag = "proc_21入力成功",
+       .solved = {"far_furnace_lit", "near_furnace_glow"},
+       .room = "bg_boiler_01",
+       .inTheRoom = furnaceBurnsOpen},
       {"proc_24入力成功", {"far_falls_code", "near_falls_code"}, {}},
       {"proc_26_3入力成功", {"far_duct_motto", "near_duct_motto"}, {}},
+      {"proc_27入力成功", {}, {"near_poster_eyes_1", "far_poster_eyes_1"}, staffDoorWearsTheAnswer},
+      {.flag = "proc_28入力成功", .solved = {}, .unsolved = {"fridge_shutter"}, .before = {"fridge_shutter"}},
+      {"proc_31入力成功", {"v1_tub_anm_02", "far_mouse_fed"}, {}},
+      {"proc_42入力成功", {"far_keeper_giving", "near_keeper_giving"}, {"obj_bath_01_jiji"}},
   };
   const auto expectSolved = [&](const Face& face, const char* when) {
     for (const Name& picture : face.solved) EXPECT_TRUE(driver.object(picture).shown) << picture << when;
@@ -210,6 +250,7 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
   };
   for (const Face& face : faces) {
     for (const Name& picture : face.solved) EXPECT_FALSE(driver.object(picture).shown) << picture << " before";
+    for (const Name& picture : face.before) EXPECT_TRUE(driver.object(picture).shown) << picture << " before";
     int wrongFrames = 0;
     player.afterFrame = [&] { wrongFrames += !face.inEveryFrame(); };
     player.playUntil(face.flag);
