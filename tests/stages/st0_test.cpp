@@ -169,48 +169,29 @@ TEST_F(Stage0, TheRoomsDrawEachSolvedLockAsItsCloseUpLeftIt) {
     std::function<bool()> inTheRoom = [] { return true; };
     Names before = {};  // Shown until the step.
   };
-  // The locker door wears the cups as the lock was left, until it swings open.
-  const auto lockerDoorWearsTheAnswer = [&] {
-    if (driver.situation().closeup != "up_lc2_locker_l" || !driver.object("lc2_locker_l_close").shown ||
-        !driver.state().contains("proc_1入力成功")) {
-      return true;
-    }
-    const Name answer = "121321232132321";
-    for (int dial = 1; dial <= 15; ++dial) {
-      for (const char state : {'2', '3'}) {
-        const Name cup = fmt::format("door_oke_cup_{:02}_{}", dial, state);
-        if (driver.object(cup).shown != (answer[dial - 1] == state)) return false;
+  // A door that wears its lock's pictures shows them as the lock was left until it opens: the picture `pattern` of
+  // each dial and each of `states` is shown exactly where the answer has that state.
+  const auto wearsTheAnswer = [&](Name closeUp, Name shut, Name flag, Name answer, Name pattern, Name states) {
+    return [&driver = driver, closeUp, shut, flag, answer, pattern, states] {
+      if (driver.situation().closeup != closeUp || !driver.object(shut).shown || !driver.state().contains(flag)) {
+        return true;
       }
-    }
-    return true;
-  };
-  // The axe box wears the weights as its lock was left, until it opens.
-  const auto axeBoxWearsTheAnswer = [&] {
-    if (driver.situation().closeup != "up_bo2_box" || !driver.object("bo2_box_close").shown ||
-        !driver.state().contains("proc_20入力成功")) {
-      return true;
-    }
-    const Name answer = "1325";
-    for (int dial = 1; dial <= 4; ++dial) {
-      for (const char weight : {'2', '3', '4', '5'}) {
-        const Name window = fmt::format("box_box_weight_{}_{}", dial, weight);
-        if (driver.object(window).shown != (answer[dial - 1] == weight)) return false;
+      for (std::size_t dial = 1; dial <= answer.size(); ++dial) {
+        for (const char state : states) {
+          const Name picture = fmt::format(fmt::runtime(pattern), dial, state);
+          if (driver.object(picture).shown != (answer[dial - 1] == state)) return false;
+        }
       }
-    }
-    return true;
-  };
-  // The staff door wears the eyes as the poster lock was left, until it opens.
-  const auto staffDoorWearsTheAnswer = [&] {
-    if (driver.situation().closeup != "up_v2_door" || !driver.object("v2_door_close").shown ||
-        !driver.state().contains("proc_27入力成功")) {
       return true;
-    }
-    const Name answer = "2211111212112121";
-    for (int dial = 1; dial <= 16; ++dial) {
-      if (driver.object(fmt::format("near_poster_eyes_{}", dial)).shown != (answer[dial - 1] == '2')) return false;
-    }
-    return true;
+    };
   };
+  const auto lockerDoorWearsTheAnswer = wearsTheAnswer("up_lc2_locker_l", "lc2_locker_l_close", "proc_1入力成功",
+                                                       "121321232132321", "door_oke_cup_{:02}_{}", "23");
+  const auto axeBoxWearsTheAnswer =
+      wearsTheAnswer("up_bo2_box", "bo2_box_close", "proc_20入力成功", "1325", "box_box_weight_{}_{}", "2345");
+  // An eye is drawn open or shut; only the open ones are pictures.
+  const auto staffDoorWearsTheAnswer =
+      wearsTheAnswer("up_v2_door", "v2_door_close", "proc_27入力成功", "2211111212112121", "near_poster_eyes_{}", "2");
   // The first window of the door's panel shows the blue towel, not the red one that it starts with.
   const auto panelShowsTheAnswer = [&] {
     if (driver.situation().closeup != "up_lc3_door" || !driver.state().contains("proc_4_2入力成功")) return true;
